@@ -1,0 +1,3 @@
+// Placeholder until the device layer lands.
+#include "app/program.h"
+int main() { ProgramMain(); }

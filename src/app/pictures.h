@@ -1,0 +1,33 @@
+// The program's pictures: 16 tool-bar icons, the maker's logo and the title
+// picture, read once at start-up from three files in our saved-image layout
+// (see graph.h) and kept until shutdown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::string_view kIconFile = "ikony.rys";
+inline constexpr std::string_view kLogoFile = "qellogo.rys";
+inline constexpr std::string_view kTitleFile = "tabelor.rys";
+
+// Indexed 1..16 (entry 0 unused): icon i belongs to hot region 109 + i.
+extern std::array<std::vector<std::uint8_t>, 17> IconImages;
+extern std::uint16_t IconImageSize;
+extern std::vector<std::uint8_t> LogoImage;
+extern std::uint16_t LogoSize;
+extern std::vector<std::uint8_t> TitleImage;
+extern std::uint16_t TitleSize;
+
+// Where a picture file is found: the current directory first, then beside
+// the executable, then the installed data directory. Empty when none has it.
+std::optional<std::string> FindPictureFile(std::string_view name);
+
+// Reads the three files; a missing, short or damaged file stops the program
+// with a message naming it (exit status 1).
+void LoadPictures();
+// Lets go of the buffers, icons 1..16 first, then the title, then the logo.
+void FreePictures();

@@ -8,3 +8,7 @@
 [[noreturn]] void EndProcess(int status);
 // Writes the report (UTF-8) on standard error and ends with status 1.
 [[noreturn]] void RunTimeError(std::string_view report);
+
+// From here on EndProcess lets the installed device end the process (it
+// closes its window first). Before, and in tests, it simply exits.
+void EndProcessThroughDevice();

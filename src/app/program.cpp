@@ -1,0 +1,176 @@
+#include "app/program.h"
+
+#include <string>
+
+#include "app/console.h"
+#include "app/fonts.h"
+#include "app/graph.h"
+#include "app/mazovia.h"
+#include "app/mouse.h"
+#include "app/pictures.h"
+#include "app/runtime.h"
+#include "app/screen.h"
+#include "build_info.h"
+#include "platform/device.h"
+#include "table/hot_regions.h"
+#include "table/table_screen.h"
+#include "ui/bevel.h"
+
+std::int16_t Selection = 0;
+std::uint16_t StartTextMode = CO80;
+bool NumberingCAS = true, NumberingOldIUPAC = false, NumberingNewIUPAC = false;
+bool OxideOverlayOn = false, MetalOverlayOn = false, TraceOverlayOn = false, OccurrenceOverlayOn = false,
+     BlockOverlayOn = false;
+
+namespace {
+
+// Start-up failures keep their messages but end with status 1, so that
+// whatever started the program can tell a failure from a normal exit.
+constexpr int kStartFailure = 1;
+
+void CheckFileExists(std::string_view name) {
+  if (FindPictureFile(name)) return;
+  WriteConsoleLine("");
+  std::string line = "\aBrak pliku \"";
+  line += name;
+  line += '"';
+  WriteConsoleLine(line);
+  EndProcess(kStartFailure);
+}
+
+void CheckVGA() {
+  if (platform::TheDevice().HasDisplay()) return;
+  WriteConsoleLine("");
+  WriteConsoleLine("Program wymaga karty VGA (najlepiej kolorowej)!");
+  WriteConsole("\a");
+  EndProcess(kStartFailure);
+}
+
+void StartGraphics() {
+  int driver = Detect, mode = 0;
+  DetectGraph(driver, mode);
+  InitGraph(driver, mode, "");
+  const int code = GraphResult();
+  if (code == grOk) return;
+  WriteConsoleLine("");
+  WriteConsoleLine("Blad podczas inicjalizacji trybu graficznego");
+  WriteConsoleLine("   Kod bledu : " + std::to_string(code) + " - " + GraphErrorMsg(code));
+  WriteConsole("\a");
+  EndProcess(kStartFailure);
+}
+
+void NumberingChoice(bool& flag) {
+  if (flag) return;
+  NumberingCAS = NumberingOldIUPAC = NumberingNewIUPAC = false;
+  flag = true;
+  // The group labels and the legend come with the home screen's legend.
+}
+
+void OverlayToggle(bool& flag) {
+  if (flag) {
+    flag = false;
+  } else {
+    OxideOverlayOn = MetalOverlayOn = TraceOverlayOn = OccurrenceOverlayOn = BlockOverlayOn = false;
+    flag = true;
+  }
+}
+
+void Dispatch() {
+  // Rows are tested one after another on the current Selection, which the
+  // called routines may change.
+  if (Selection >= 1 && Selection <= 109) {
+    // The element card.
+  }
+  if (Selection == 114) NumberingChoice(NumberingCAS);
+  if (Selection == 115) NumberingChoice(NumberingOldIUPAC);
+  if (Selection == 116) NumberingChoice(NumberingNewIUPAC);
+  if (Selection == 117) OverlayToggle(BlockOverlayOn);
+  if (Selection == 118) OverlayToggle(OxideOverlayOn);
+  if (Selection == 119) OverlayToggle(MetalOverlayOn);
+  if (Selection == 120) OverlayToggle(TraceOverlayOn);
+  if (Selection == 121) OverlayToggle(OccurrenceOverlayOn);
+}
+
+void PressAndTrack() {
+  do {
+    Selection = FindHotRegion();
+    if (Selection > 0) {
+      const HotRegion& r = HotRegions[static_cast<std::size_t>(Selection)];
+      if (!MouseButtonsAre(1)) {
+        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 2);
+      } else {
+        HideMouse();
+        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 1);
+        ShowMouse();
+        while (MouseButtonsAre(1) && FindHotRegion() == Selection) {
+        }
+        HideMouse();
+        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 0);
+        ShowMouse();
+      }
+    }
+  } while (MouseButtonsAre(1));
+  Dispatch();
+}
+
+[[noreturn]] void MainLoop() {
+  for (;;) {
+    if (MouseButtonsAre(1)) PressAndTrack();
+    if (MouseButtonsAre(2)) {
+      Selection = FindHotRegion();
+      // Hints come with the home screen.
+    }
+    FlushKeyboard();
+  }
+}
+
+void QuitFromWindow() { Shutdown(); }
+
+}  // namespace
+
+void FlushKeyboard() {
+  while (KeyPressed()) ReadKey();
+}
+
+void WriteExitLines() {
+  WriteConsoleLine(TABELOR_AUTHOR_LINE_TEXT ""_mz);
+  WriteConsoleLine(TABELOR_ADDRESS_LINE1_TEXT ""_mz);
+  WriteConsoleLine(TABELOR_ADDRESS_LINE2_TEXT ""_mz);
+}
+
+void Shutdown() {
+  FreePictures();
+  CloseGraph();
+  FlushKeyboard();
+  TextMode(StartTextMode);
+  WriteExitLines();
+  EndProcess(0);
+}
+
+void ProgramMain() {
+  platform::Device& device = platform::TheDevice();
+  EndProcessThroughDevice();
+  device.SetScreenSource(&CurrentScreen);
+  device.SetQuitHandler(&QuitFromWindow);
+
+  CheckFileExists(kIconFile);
+  CheckFileExists(kLogoFile);
+  CheckFileExists(kTitleFile);
+  CheckVGA();
+  InitMouse(340, 120);
+  StartTextMode = LastMode;
+  if (StartTextMode != CO80) TextMode(CO80);
+  RegisterBGIdriver();
+  RegisterBGIfont(SmallFontObject());
+  RegisterBGIfont(ComplexFontObject());
+  RegisterBGIfont(SimplexFontObject());
+  StartGraphics();
+  LoadPictures();
+  MouseWindow640x480();
+  ShowMouse();
+  OxideOverlayOn = MetalOverlayOn = TraceOverlayOn = OccurrenceOverlayOn = BlockOverlayOn = false;
+  NumberingCAS = true;
+  NumberingOldIUPAC = NumberingNewIUPAC = false;
+  DrawTableScreen();
+  MainLoop();
+}

@@ -1,0 +1,125 @@
+#include "ui/bevel.h"
+
+#include <vector>
+
+#include "app/console.h"
+#include "app/graph.h"
+#include "app/mouse.h"
+
+namespace {
+
+void StyleOneRaised(int x1, int y1, int x2, int y2) {
+  SetColor(White);
+  Line(x1, y1, x2 - 2, y1);
+  Line(x1, y1 + 1, x1, y2 - 2);
+  SetColor(LightGray);
+  PutPixel(x2 - 1, y1, LightGray);
+  PutPixel(x1, y2 - 1, LightGray);
+  SetColor(DarkGray);
+  Line(x2 - 1, y1 + 1, x2 - 1, y2);
+  Line(x2, y1, x2, y2);
+  Line(x1 + 1, y2 - 1, x2 - 2, y2 - 1);
+  Line(x1, y2, x2 - 2, y2);
+}
+
+void StyleOneSunken(int x1, int y1, int x2, int y2) {
+  SetColor(DarkGray);
+  Line(x1, y1, x2 - 1, y1);
+  Line(x1, y1 + 1, x1, y2 - 1);
+  SetColor(LightGray);
+  Line(x2 - 1, y1 + 1, x2 - 1, y2);
+  Line(x2, y1 + 1, x2, y2);
+  Line(x1 + 1, y2 - 1, x2 - 2, y2 - 1);
+  Line(x1 + 1, y2, x2 - 2, y2);
+}
+
+void StyleTwoRaised(int x1, int y1, int x2, int y2) {
+  SetColor(White);
+  Line(x1, y1, x2 - 1, y1);
+  Line(x1, y1 + 1, x2 - 2, y1 + 1);
+  Line(x1, y1 + 2, x1, y2 - 1);
+  Line(x1 + 1, y1 + 2, x1 + 1, y2 - 2);
+  SetColor(LightGray);
+  PutPixel(x2, y1, LightGray);
+  PutPixel(x2 - 1, y1 + 1, LightGray);
+  PutPixel(x1, y2, LightGray);
+  PutPixel(x1 + 1, y2 - 1, LightGray);
+  SetColor(DarkGray);
+  Line(x2 - 1, y1 + 2, x2 - 1, y2);
+  Line(x2, y1 + 1, x2, y2);
+  Line(x1 + 2, y2 - 1, x2 - 2, y2 - 1);
+  Line(x1 + 1, y2, x2 - 2, y2);
+}
+
+void StyleTwoSunken(int x1, int y1, int x2, int y2) {
+  SetColor(DarkGray);
+  Line(x1, y1, x2, y1);
+  SetColor(LightGray);
+  Line(x1, y1 + 1, x2 - 2, y1 + 1);
+  SetColor(DarkGray);
+  Line(x1, y1 + 1, x1, y2);
+  SetColor(LightGray);
+  Line(x1 + 1, y1 + 2, x1 + 1, y2 - 2);
+  Line(x2 - 1, y1 + 2, x2 - 1, y2);
+  Line(x2, y1 + 1, x2, y2);
+  Line(x1 + 2, y2 - 1, x2 - 2, y2 - 1);
+  Line(x1 + 1, y2, x2 - 2, y2);
+}
+
+}  // namespace
+
+void DrawBevel(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::uint8_t style,
+               std::uint8_t sunken, std::uint8_t filled) {
+  HideMouse();
+  if (style == 1) {
+    if (sunken != 0) {
+      StyleOneSunken(x1, y1, x2, y2);
+    } else {
+      StyleOneRaised(x1, y1, x2, y2);
+    }
+    if (filled == 1) {
+      SetFillStyle(SolidFill, LightGray);
+      Bar(x1 + 1, y1 + 1, x2 - 2, y2 - 2);
+    }
+  } else if (style == 2) {
+    if (sunken != 0) {
+      StyleTwoSunken(x1, y1, x2, y2);
+    } else {
+      StyleTwoRaised(x1, y1, x2, y2);
+    }
+    if (filled == 1) {
+      SetFillStyle(SolidFill, LightGray);
+      Bar(x1 + 2, y1 + 2, x2 - 2, y2 - 2);
+    }
+  }
+  ShowMouse();
+}
+
+void AnimateButton(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::uint8_t style,
+                   std::uint8_t state) {
+  HideMouse();
+  switch (state) {
+    case 1: {
+      std::vector<std::uint8_t> face(ImageSize(x1 + 2, y1 + 2, x2 - 2, y2 - 2));
+      GetImage(x1 + 2, y1 + 2, x2 - 2, y2 - 2, face);
+      DrawBevel(x1, y1, x2, y2, style, 1, 0);
+      PutImage(x1 + 3, y1 + 3, face, CopyPut);
+      break;
+    }
+    case 0: {
+      std::vector<std::uint8_t> face(ImageSize(x1 + 3, y1 + 3, x2 - 1, y2 - 1));
+      GetImage(x1 + 3, y1 + 3, x2 - 1, y2 - 1, face);
+      DrawBevel(x1, y1, x2, y2, style, 0, 1);
+      PutImage(x1 + 2, y1 + 2, face, CopyPut);
+      break;
+    }
+    case 2:
+      AnimateButton(x1, y1, x2, y2, style, 1);
+      Delay(100);
+      AnimateButton(x1, y1, x2, y2, style, 0);
+      break;
+    default:
+      break;
+  }
+  ShowMouse();
+}

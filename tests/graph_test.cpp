@@ -289,8 +289,9 @@ TEST_F(GraphTest, StrokedTextFollowsTheMetricsModel) {
 
   // Turned text reads bottom to top: the first character at the bottom of
   // the span (y .. y + width), capitals facing left.
-  SetTextStyle(SmallFont, VertDir, 4);
   SetUp();
+  SetTextStyle(SmallFont, VertDir, 4);
+  SetColor(White);
   OutTextXY(300, 200, "A");
   // Design stroke x = 1 from the bottom: row 200 + 6 - 1 = 205; columns from
   // the base line (300 + 2 + 7 = 309) leftwards to 302.

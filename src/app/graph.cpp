@@ -390,7 +390,7 @@ void PutImage(int x, int y, std::span<const std::uint8_t> image, int mode) {
   const int w = (image[0] | (image[1] << 8)) + 1;
   const int h = (image[2] | (image[3] << 8)) + 1;
   const int plane_bytes = (w + 7) / 8;
-  const std::size_t need = static_cast<std::size_t>(plane_bytes) * 4 * static_cast<std::size_t>(h) + 4;
+  const std::size_t need = static_cast<std::size_t>(plane_bytes) * 4 * static_cast<std::size_t>(h) + 6;
   if (image.size() < need) return;
   if (x < 0 || y < 0 || x + w - 1 >= kScreenWidth) return;
   const int rows = std::min(h, kScreenHeight - y);

@@ -15,6 +15,7 @@
 #include "table/hot_regions.h"
 #include "table/table_screen.h"
 #include "ui/bevel.h"
+#include "ui/dialogs.h"
 
 std::int16_t Selection = 0;
 std::uint16_t StartTextMode = CO80;
@@ -75,6 +76,10 @@ void OverlayToggle(bool& flag) {
   }
 }
 
+void ExitQuestion() {
+  if (AskBox(0, 0, 0, 0, "Czy kończymy"_mz, "pracę?"_mz, "", "Tak", "Nie", 7) == "Tak") Shutdown();
+}
+
 void Dispatch() {
   // Rows are tested one after another on the current Selection, which the
   // called routines may change.
@@ -89,6 +94,7 @@ void Dispatch() {
   if (Selection == 119) OverlayToggle(MetalOverlayOn);
   if (Selection == 120) OverlayToggle(TraceOverlayOn);
   if (Selection == 121) OverlayToggle(OccurrenceOverlayOn);
+  if (Selection == 125) ExitQuestion();
 }
 
 void PressAndTrack() {

@@ -14,9 +14,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-cd "$build"
+cd "$build/data"
 start=$(date +%s%N)
-DISPLAY=$display ./tabelor >/dev/null 2>&1 &
+DISPLAY=$display ../tabelor >/dev/null 2>&1 &
 pid=$!
 DISPLAY=$display xdotool search --sync --onlyvisible --name '^Tabelor$' >/dev/null
 mapped=$(date +%s%N)

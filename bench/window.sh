@@ -8,7 +8,9 @@ build=${1:-$here/build}
 "$here/scripts/deps.sh" --bench
 [ -x "$build/tabelor" ] || { cmake -S "$here" -B "$build" >/dev/null && cmake --build "$build" -j"$(nproc)" --target tabelor; }
 
-display=:$((90 + RANDOM % 9))
+n=90
+while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+display=:$n
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
@@ -18,7 +20,8 @@ cd "$build/data"
 start=$(date +%s%N)
 DISPLAY=$display ../tabelor >/dev/null 2>&1 &
 pid=$!
-DISPLAY=$display xdotool search --sync --onlyvisible --name '^Tabelor$' >/dev/null
+# Poll every few milliseconds until the window is mapped (viewable).
+until DISPLAY=$display xwininfo -name Tabelor 2>/dev/null | grep -q 'IsViewable'; do sleep 0.005; done
 mapped=$(date +%s%N)
 echo "start to first window: $(( (mapped - start) / 1000000 )) ms"
 

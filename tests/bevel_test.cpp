@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/graph.h"
+#include "fake_device.h"
 #include "ui/bevel.h"
 
 namespace {
@@ -130,6 +131,15 @@ TEST(AnimateButtonTest, PressThenReleaseRestoresTheButtonExactly) {
     AnimateButton(X1, Y1, X2, Y2, static_cast<std::uint8_t>(style), 0);
     EXPECT_EQ(Actual(), before) << "style " << style;
   }
+}
+
+TEST(AnimateButtonTest, AClickPressesForOneHundredMillisecondsThenReleases) {
+  FakeDevice& device = InstallFakeDevice();
+  ButtonWithContent(1);
+  const Grid before = Actual();
+  AnimateButton(X1, Y1, X2, Y2, 1, 2);
+  EXPECT_EQ(device.now, 100u);
+  EXPECT_EQ(Actual(), before);
 }
 
 TEST(AnimateButtonTest, ReleaseWithoutPressShiftsTheContentUpAndLeft) {

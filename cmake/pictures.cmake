@@ -4,6 +4,10 @@
 
 add_executable(tabelor_picgen ${CMAKE_SOURCE_DIR}/tools/picgen/picgen.cpp)
 set_target_properties(tabelor_picgen PROPERTIES OUTPUT_NAME picgen RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+if(EMSCRIPTEN)
+  # Run under node at build time, reading and writing the real files.
+  target_link_options(tabelor_picgen PRIVATE -sNODERAWFS=1)
+endif()
 
 set(TABELOR_PICTURE_DIR ${CMAKE_SOURCE_DIR}/assets/pictures)
 # In the order of the tool-bar regions 110..125.
@@ -36,3 +40,12 @@ add_custom_command(
 
 list(APPEND TABELOR_RUNTIME_FILES
   ${TABELOR_RUNTIME_DIR}/ikony.rys ${TABELOR_RUNTIME_DIR}/qellogo.rys ${TABELOR_RUNTIME_DIR}/tabelor.rys)
+
+# Not part of the build: `cmake --build . --target pictures_preview` draws
+# the converted pictures, four times enlarged, into pictures-preview.png.
+add_custom_target(pictures_preview
+  COMMAND tabelor_picgen png ${CMAKE_BINARY_DIR}/pictures-preview.png --scale 4
+          ${TABELOR_RUNTIME_DIR}/ikony.rys ${TABELOR_RUNTIME_DIR}/tabelor.rys ${TABELOR_RUNTIME_DIR}/qellogo.rys
+  DEPENDS ${TABELOR_RUNTIME_DIR}/ikony.rys ${TABELOR_RUNTIME_DIR}/tabelor.rys ${TABELOR_RUNTIME_DIR}/qellogo.rys
+  COMMENT "Drawing pictures-preview.png"
+  VERBATIM)

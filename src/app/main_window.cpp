@@ -1,3 +1,9 @@
-// Placeholder until the device layer lands.
+// tabelor: the program in a window on the desktop.
 #include "app/program.h"
-int main() { ProgramMain(); }
+#include "platform/device.h"
+#include "platform/sdl_device.h"
+
+int main() {
+  platform::InstallDevice(platform::MakeSdlDevice());
+  ProgramMain();
+}

@@ -1,0 +1,22 @@
+// What a display shows: the program's picture in RGB with the mouse cursor
+// drawn over it. The cursor never goes into the program's own pixels.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/device.h"
+
+namespace platform {
+
+// The arrow of graphics mode: hot spot at its tip, the top-left corner.
+inline constexpr int kArrowWidth = 12;
+inline constexpr int kArrowHeight = 19;
+
+// Writes the picture as 0xFFRRGGBB pixels into out (rows `pitch` pixels
+// apart) and, when the cursor is shown, the cursor at the pointer given in
+// driver coordinates: the arrow in graphics mode, the inverted character
+// cell (colour c shown as c XOR 7) on the text screen.
+void ComposeFrame(const Screen& screen, int pointer_x, int pointer_y, std::uint32_t* out, std::size_t pitch);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// Keys as the PC keyboard buffer gives them: a character code, or 0 followed
+// by the key's scan code for an extended key.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr std::uint8_t kKeyEnter = 13;
+inline constexpr std::uint8_t kKeyEsc = 27;
+inline constexpr std::uint8_t kKeyBackspace = 8;
+inline constexpr std::uint8_t kKeyTab = 9;
+
+// Scan codes of the extended keys (sent after a 0 byte).
+inline constexpr std::uint8_t kScanUp = 72;
+inline constexpr std::uint8_t kScanLeft = 75;
+inline constexpr std::uint8_t kScanRight = 77;
+inline constexpr std::uint8_t kScanDown = 80;
+inline constexpr std::uint8_t kScanHome = 71;
+inline constexpr std::uint8_t kScanEnd = 79;
+inline constexpr std::uint8_t kScanPageUp = 73;
+inline constexpr std::uint8_t kScanPageDown = 81;
+inline constexpr std::uint8_t kScanInsert = 82;
+inline constexpr std::uint8_t kScanDelete = 83;
+inline constexpr std::uint8_t kScanF1 = 59;  // F1..F10 are 59..68
+inline constexpr std::uint8_t kScanF11 = 133;
+inline constexpr std::uint8_t kScanF12 = 134;
+
+// The bytes one key press puts into the buffer.
+struct KeyBytes {
+  std::array<std::uint8_t, 2> bytes{};
+  int count = 0;
+
+  static KeyBytes Char(std::uint8_t code) { return {{code, 0}, 1}; }
+  static KeyBytes Extended(std::uint8_t scan) { return {{0, scan}, 2}; }
+  friend bool operator==(const KeyBytes&, const KeyBytes&) = default;
+};
+
+// Scan code of Alt with a letter (either case); 0 for anything else.
+std::uint8_t AltScanCode(char letter);
+
+// Scan code of F1..F12; 0 for other numbers.
+std::uint8_t FunctionKeyScanCode(int number);
+
+// A key named as in the scripts: one printable character ("a", "Z", "7"),
+// "space", Enter, Esc, Backspace, Tab, Left, Right, Up, Down, Home, End,
+// F1..F12 (names in any case) or alt+LETTER. Empty for anything else.
+std::optional<KeyBytes> KeyNameBytes(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/script.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "platform/device.h"
+
+namespace platform {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+template <typename T>
+std::optional<T> Number(std::string_view word) {
+  T value{};
+  const char* end = word.data() + word.size();
+  const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || word.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<unsigned> Button(std::string_view word) {
+  if (word == "left") return kLeftButton;
+  if (word == "right") return kRightButton;
+  if (word == "middle") return kMiddleButton;
+  return std::nullopt;
+}
+
+class LineParser {
+ public:
+  LineParser(std::vector<ScriptStep>& steps, int line) : steps_(steps), line_(line) {}
+
+  // Empty on success, else the message.
+  std::string Parse(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) ++first;
+    text.remove_prefix(first);
+    if (text.empty() || text[0] == '#') return {};
+    std::size_t command_end = 0;
+    while (command_end < text.size() && !IsBlank(text[command_end])) ++command_end;
+    const std::string_view command = text.substr(0, command_end);
+    if (command == "type") return Type(text.substr(command_end));
+
+    std::vector<std::string_view> args = Words(text.substr(command_end));
+    // Arguments end at a word that opens a comment.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (args[i][0] == '#' && !(command == "key" && i == 0)) {
+        args.resize(i);
+        break;
+      }
+    }
+    if (command == "move" || command == "click") return Move(command, args);
+    if (command == "press" || command == "release") return PressRelease(command, args);
+    if (command == "key") return Key(args);
+    if (command == "caps") return Caps(args);
+    if (command == "shift") return Shift(args);
+    if (command == "wait") return Wait(args);
+    if (command == "shot") return Shot(args);
+    return "unknown step \"" + std::string(command) + "\"";
+  }
+
+ private:
+  ScriptStep& Add(StepKind kind) {
+    ScriptStep& step = steps_.emplace_back();
+    step.kind = kind;
+    step.line = line_;
+    return step;
+  }
+
+  static std::string Usage(std::string_view command, std::string_view form) {
+    return "usage: " + std::string(command) + " " + std::string(form);
+  }
+
+  std::string Move(std::string_view command, const std::vector<std::string_view>& args) {
+    if (args.size() != 2) return Usage(command, "X Y");
+    const auto x = Number<int>(args[0]);
+    const auto y = Number<int>(args[1]);
+    if (!x || !y) return Usage(command, "X Y (whole numbers)");
+    ScriptStep& move = Add(StepKind::Move);
+    move.x = *x;
+    move.y = *y;
+    if (command == "click") {
+      Add(StepKind::Press).button = kLeftButton;
+      Add(StepKind::Release).button = kLeftButton;
+    }
+    return {};
+  }
+
+  std::string PressRelease(std::string_view command, const std::vector<std::string_view>& args) {
+    if (args.size() != 1 || !Button(args[0])) return Usage(command, "left|right|middle");
+    Add(command == "press" ? StepKind::Press : StepKind::Release).button = *Button(args[0]);
+    return {};
+  }
+
+  std::string Key(const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Usage("key", "K");
+    const auto bytes = KeyNameBytes(args[0]);
+    if (!bytes) return "unknown key \"" + std::string(args[0]) + "\"";
+    Add(StepKind::Key).key = *bytes;
+    return {};
+  }
+
+  std::string Type(std::string_view rest) {
+    // One blank separates the word from the text; the rest is typed as is.
+    if (!rest.empty()) rest.remove_prefix(1);
+    if (rest.empty()) return Usage("type", "TEXT");
+    for (char c : rest) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code < ' ' || code > '~') return "type: only printable ASCII characters can be typed";
+    }
+    for (char c : rest) Add(StepKind::Key).key = KeyBytes::Char(static_cast<std::uint8_t>(c));
+    return {};
+  }
+
+  std::string Caps(const std::vector<std::string_view>& args) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return Usage("caps", "on|off");
+    Add(StepKind::Caps).on = args[0] == "on";
+    return {};
+  }
+
+  std::string Shift(const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Usage("shift", "none|left|right|both");
+    const std::string_view w = args[0];
+    if (w != "none" && w != "left" && w != "right" && w != "both") return Usage("shift", "none|left|right|both");
+    ScriptStep& step = Add(StepKind::Shift);
+    step.left_shift = w == "left" || w == "both";
+    step.right_shift = w == "right" || w == "both";
+    return {};
+  }
+
+  std::string Wait(const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Usage("wait", "MS");
+    const auto ms = Number<std::uint64_t>(args[0]);
+    // Bounded so that the virtual clock cannot wrap.
+    if (!ms || *ms > std::numeric_limits<std::uint32_t>::max()) return Usage("wait", "MS (milliseconds, a whole number)");
+    Add(StepKind::Wait).milliseconds = *ms;
+    return {};
+  }
+
+  std::string Shot(const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Usage("shot", "FILE.png");
+    const std::string_view file = args[0];
+    if (file.size() < 5 || file.substr(file.size() - 4) != ".png") return "shot: the file name must end in .png";
+    Add(StepKind::Shot).file = std::string(file);
+    return {};
+  }
+
+  std::vector<ScriptStep>& steps_;
+  int line_;
+};
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text, std::string_view name) {
+  ParsedScript script;
+  int line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string message = LineParser(script.steps, line_number).Parse(line);
+    if (!message.empty()) {
+      script.error = std::string(name) + ":" + std::to_string(line_number) + ": " + message;
+      script.steps.clear();
+      return script;
+    }
+  }
+  return script;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// The scripts that drive the headless device: one step a line.
+//
+//   move X Y                     pointer to (X, Y), confined by the pointer window
+//   press left|right|middle      button down
+//   release left|right|middle    button up
+//   click X Y                    move, press left, release left (three steps)
+//   key K                        one key (see KeyNameBytes)
+//   type TEXT                    the rest of the line, one key step a character
+//   caps on|off                  Caps Lock state
+//   shift none|left|right|both   which Shift keys are held
+//   wait MS                      virtual time passes
+//   shot FILE.png                the screen as a PNG
+//
+// A line whose first non-blank character is '#' is a comment, and so is
+// the end of a line from a word that begins with '#' after a step's
+// arguments (not in `type`, whose text is the rest of the line).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace platform {
+
+enum class StepKind { Move, Press, Release, Key, Caps, Shift, Wait, Shot };
+
+struct ScriptStep {
+  StepKind kind = StepKind::Wait;
+  int line = 0;           // 1-based line of the script
+  int x = 0, y = 0;       // Move
+  unsigned button = 0;    // Press, Release: a button bit
+  KeyBytes key;           // Key
+  bool on = false;        // Caps
+  bool left_shift = false, right_shift = false;  // Shift
+  std::uint64_t milliseconds = 0;                // Wait
+  std::string file;                              // Shot
+};
+
+struct ParsedScript {
+  std::vector<ScriptStep> steps;
+  // "NAME:LINE: message" for the first bad line; empty when all is well.
+  std::string error;
+};
+
+ParsedScript ParseScript(std::string_view text, std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+// The headless device: input comes from a script, time is virtual, and
+// screenshots go to PNG files. A step of the script is taken each time the
+// program has settled down to wait for input: it has polled the pointer or
+// the keyboard kSteadyPolls times in a row and nothing it could see changed
+// in between.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/pointer_window.h"
+#include "platform/script.h"
+
+namespace platform {
+
+// A program's wait loop polls a few times a pass; this many unchanged
+// polls in a row means it is waiting.
+inline constexpr int kSteadyPolls = 64;
+
+struct ScriptDeviceOptions {
+  bool has_display = true;
+  bool has_pointer = true;
+  int graphics_error = 0;
+};
+
+class ScriptDevice final : public Device {
+ public:
+  // `name` is the script's file name, for messages.
+  ScriptDevice(std::vector<ScriptStep> steps, std::string name, ScriptDeviceOptions options);
+
+  bool HasDisplay() override { return options_.has_display; }
+  bool HasPointer() override { return options_.has_pointer; }
+  int GraphicsStartError() override { return options_.graphics_error; }
+
+  void SetScreenSource(ScreenSource source) override { source_ = source; }
+  // Nothing closes a script's window.
+  void SetQuitHandler(QuitHandler) override {}
+  void ScreenChanged() override {}
+
+  PointerState ReadPointer() override;
+  void SetPointer(int x, int y) override;
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override;
+
+  bool KeyWaiting() override;
+  int ReadKeyByte() override;
+  KeyboardFlags ReadKeyboardFlags() override;
+
+  void Delay(unsigned milliseconds) override { now_ += milliseconds; }
+  std::uint64_t Milliseconds() override { return now_; }
+
+  [[noreturn]] void Exit(int status) override;
+
+  // Steps not taken yet.
+  std::size_t StepsLeft() const { return steps_.size() - next_; }
+
+ private:
+  // What the program can see of the device.
+  struct Snapshot {
+    PointerState pointer;
+    std::size_t keys = 0;
+    KeyboardFlags flags;
+    std::uint64_t generation = 0;
+    std::uint64_t time = 0;
+    bool operator==(const Snapshot& o) const {
+      return pointer.x == o.pointer.x && pointer.y == o.pointer.y && pointer.buttons == o.pointer.buttons &&
+             keys == o.keys && flags.caps_lock == o.flags.caps_lock && flags.left_shift == o.flags.left_shift &&
+             flags.right_shift == o.flags.right_shift && generation == o.generation && time == o.time;
+    }
+  };
+
+  Snapshot Now() const;
+  void Poll();
+  // Takes the next step, and the ones after it while they change nothing
+  // the program sees; ends the process when the script has no more.
+  void TakeStep();
+  void Apply(const ScriptStep& step);
+  [[noreturn]] void Fail(const std::string& message);
+
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;
+  std::string name_;
+  ScriptDeviceOptions options_;
+  ScreenSource source_ = nullptr;
+
+  PointerState pointer_;
+  PointerWindow window_;
+  std::deque<std::uint8_t> keys_;
+  KeyboardFlags flags_;
+  std::uint64_t now_ = 0;
+
+  Snapshot last_;
+  int unchanged_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// The device of the windowed program: an SDL2 window showing the picture
+// scaled up, the system's mouse and keyboard, and real time.
+#pragma once
+
+#include <memory>
+
+#include "platform/device.h"
+
+namespace platform {
+
+// Starts SDL's video; the window opens when the program starts graphics
+// (GraphicsStartError), which fails with kSdlWindowError if it cannot.
+std::unique_ptr<Device> MakeSdlDevice();
+
+// The graphics library's general error code, given when no window can be made.
+inline constexpr int kSdlWindowError = -11;
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+// What a display shows: palette colours, the cursor over the picture, and
+// screenshots that read back with exactly the colours written.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/compose.h"
+#include "platform/palette.h"
+#include "platform/png_file.h"
+#include "support/script_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000u;
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+// Every colour, in a pattern that tells rows and columns apart.
+std::vector<std::uint8_t> Pattern(int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>((x / 3 + y * 5) % 16);
+  }
+  return pixels;
+}
+
+struct Frame {
+  std::vector<std::uint8_t> pixels;
+  platform::Screen screen;
+  std::vector<std::uint32_t> out;
+
+  Frame(int width, int height, int pointer_height, platform::CursorShape shape)
+      : pixels(Pattern(width, height)), out(static_cast<std::size_t>(width * height)) {
+    screen.pixels = pixels.data();
+    screen.width = width;
+    screen.height = height;
+    screen.pointer_height = pointer_height;
+    screen.cursor_shape = shape;
+    screen.cursor_visible = true;
+  }
+  void Compose(int px, int py) { platform::ComposeFrame(screen, px, py, out.data(), static_cast<std::size_t>(screen.width)); }
+  std::uint32_t Shown(int x, int y) const { return out[static_cast<std::size_t>(y * screen.width + x)]; }
+  std::uint32_t Picture(int x, int y) const {
+    return 0xFF000000u | platform::kPalette[pixels[static_cast<std::size_t>(y * screen.width + x)]];
+  }
+};
+
+fs::path OutputDir(const char* name) {
+  const fs::path dir = fs::path(TABELOR_TEST_OUTPUT_DIR) / name;
+  fs::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+TEST(PlatformFrame, HiddenCursorShowsThePictureAlone) {
+  Frame f(640, 480, 480, platform::CursorShape::Arrow);
+  f.screen.cursor_visible = false;
+  f.Compose(100, 100);
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(f.Shown(x, y), f.Picture(x, y)) << x << "," << y;
+  }
+}
+
+TEST(PlatformFrame, ArrowHasItsTipAtThePointerAndLeavesThePictureAlone) {
+  Frame f(640, 480, 480, platform::CursorShape::Arrow);
+  const std::vector<std::uint8_t> before = f.pixels;
+  f.Compose(200, 150);
+  EXPECT_EQ(f.pixels, before);
+  EXPECT_EQ(f.Shown(200, 150), kBlack);      // the tip, outline
+  EXPECT_EQ(f.Shown(201, 152), kWhite);      // inside, just below the tip
+  EXPECT_EQ(f.Shown(199, 150), f.Picture(199, 150));  // left of the tip
+  EXPECT_EQ(f.Shown(200, 149), f.Picture(200, 149));  // above the tip
+  EXPECT_EQ(f.Shown(201, 150), f.Picture(201, 150));  // right of the tip: the arrow leans right below it
+  // The cursor covers only its box below and right of the tip.
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool in_box = x >= 200 && x < 200 + platform::kArrowWidth && y >= 150 && y < 150 + platform::kArrowHeight;
+      if (!in_box) {
+        ASSERT_EQ(f.Shown(x, y), f.Picture(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(PlatformFrame, ArrowAtTheCornersIsCutOff) {
+  Frame f(640, 480, 480, platform::CursorShape::Arrow);
+  for (auto [x, y] : {std::pair{639, 479}, {638, 478}, {-5, -5}, {0, 0}, {700, 600}}) f.Compose(x, y);
+  f.Compose(639, 479);
+  EXPECT_EQ(f.Shown(639, 479), kBlack);
+  EXPECT_EQ(f.Shown(638, 479), f.Picture(638, 479));
+}
+
+TEST(PlatformFrame, TextCursorInvertsTheCellUnderThePointer) {
+  // Text screen: 640 x 400 pixels, the pointer in 640 x 200 driver units,
+  // cells of 8 x 8 units (8 x 16 pixels).
+  Frame f(640, 400, 200, platform::CursorShape::TextCell);
+  f.Compose(17, 53);  // column 2, row 6
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool in_cell = x >= 16 && x < 24 && y >= 96 && y < 112;
+      const std::uint8_t c = f.pixels[static_cast<std::size_t>(y * 640 + x)];
+      const std::uint32_t expected = 0xFF000000u | platform::kPalette[in_cell ? (c ^ 7) : c];
+      ASSERT_EQ(f.Shown(x, y), expected) << x << "," << y;
+    }
+  }
+  f.Compose(638, 199);  // the last cell
+  EXPECT_EQ(f.Shown(639, 399), 0xFF000000u | platform::kPalette[f.pixels[399 * 640 + 639] ^ 7]);
+  EXPECT_EQ(f.Shown(631, 383), f.Picture(631, 383));
+}
+
+TEST(PlatformFrame, ScreenshotReadsBackWithExactlyThePaletteColours) {
+  const fs::path dir = OutputDir("PlatformFrame.Screenshot");
+  for (int height : {480, 400}) {
+    Frame f(640, height, height == 480 ? 480 : 200, platform::CursorShape::Arrow);
+    const fs::path file = dir / ("pattern" + std::to_string(height) + ".png");
+    std::string error;
+    ASSERT_TRUE(platform::WriteScreenPng(file.string(), f.screen, error)) << error;
+    const Shot shot = LoadShot(file);
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, height);
+    EXPECT_EQ(shot.pixels, f.pixels);  // the visible cursor is not in it
+
+    // And the file itself is 8-bit RGB with the exact colour values.
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, file.string().c_str()), 0);
+    EXPECT_EQ(image.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+      const std::uint8_t c = f.pixels[static_cast<std::size_t>(i * 3)];  // colour of pixel (3i, 0)
+      const std::size_t at = static_cast<std::size_t>(i * 3) * 3;
+      const std::uint32_t got = static_cast<std::uint32_t>(rgb[at]) << 16 | static_cast<std::uint32_t>(rgb[at + 1]) << 8 | rgb[at + 2];
+      EXPECT_EQ(got, platform::kPalette[c]) << "colour " << int(c);
+    }
+  }
+}
+
+TEST(PlatformFrame, LoadShotRejectsColoursOutsideThePalette) {
+  const fs::path file = OutputDir("PlatformFrame.Reject") / "off.png";
+  std::vector<std::uint8_t> rgb(4 * 2 * 3, 0);
+  rgb[5 * 3] = 0xAB;  // pixel (1, 1)
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 4;
+  image.height = 2;
+  image.format = PNG_FORMAT_RGB;
+  ASSERT_NE(png_image_write_to_file(&image, file.string().c_str(), 0, rgb.data(), 12, nullptr), 0);
+  Shot shot;
+  EXPECT_NONFATAL_FAILURE(shot = LoadShot(file), "colour ab0000 at (1, 1) is not one of the 16");
+  EXPECT_EQ(shot.width, 0);
+}
+
+TEST(PlatformFrame, WritingAShotCanFail) {
+  std::vector<std::uint8_t> pixels(640 * 480);
+  platform::Screen screen;
+  screen.pixels = pixels.data();
+  std::string error;
+  EXPECT_FALSE(platform::WriteScreenPng("/nonexistent/dir/a.png", screen, error));
+  EXPECT_FALSE(error.empty());
+  screen.pixels = nullptr;
+  EXPECT_FALSE(platform::WriteScreenPng((OutputDir("PlatformFrame.Fail") / "a.png").string(), screen, error));
+}

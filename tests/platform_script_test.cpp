@@ -1,0 +1,128 @@
+// The script language: each line form, and errors that name their line.
+#include <gtest/gtest.h>
+
+#include "platform/device.h"
+#include "platform/script.h"
+
+using platform::KeyBytes;
+using platform::ParseScript;
+using platform::StepKind;
+
+TEST(PlatformScript, EachLineFormGivesItsSteps) {
+  const auto script = ParseScript(
+      "move 12 -3\n"
+      "press right\n"
+      "release middle\n"
+      "key Z\n"
+      "key F11\n"
+      "caps on\n"
+      "shift both\n"
+      "shift left\n"
+      "wait 250\n"
+      "shot out/table.png\n",
+      "s.txt");
+  ASSERT_EQ(script.error, "");
+  const auto& s = script.steps;
+  ASSERT_EQ(s.size(), 10u);
+  EXPECT_EQ(s[0].kind, StepKind::Move);
+  EXPECT_EQ(s[0].x, 12);
+  EXPECT_EQ(s[0].y, -3);
+  EXPECT_EQ(s[1].kind, StepKind::Press);
+  EXPECT_EQ(s[1].button, platform::kRightButton);
+  EXPECT_EQ(s[2].kind, StepKind::Release);
+  EXPECT_EQ(s[2].button, platform::kMiddleButton);
+  EXPECT_EQ(s[3].key, KeyBytes::Char('Z'));
+  EXPECT_EQ(s[4].key, KeyBytes::Extended(133));
+  EXPECT_EQ(s[5].kind, StepKind::Caps);
+  EXPECT_TRUE(s[5].on);
+  EXPECT_TRUE(s[6].left_shift && s[6].right_shift);
+  EXPECT_TRUE(s[7].left_shift && !s[7].right_shift);
+  EXPECT_EQ(s[8].milliseconds, 250u);
+  EXPECT_EQ(s[9].kind, StepKind::Shot);
+  EXPECT_EQ(s[9].file, "out/table.png");
+  for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].line, static_cast<int>(i) + 1);
+}
+
+TEST(PlatformScript, ClickIsMovePressRelease) {
+  const auto script = ParseScript("click 100 200\n", "s.txt");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.steps.size(), 3u);
+  EXPECT_EQ(script.steps[0].kind, StepKind::Move);
+  EXPECT_EQ(script.steps[0].x, 100);
+  EXPECT_EQ(script.steps[0].y, 200);
+  EXPECT_EQ(script.steps[1].kind, StepKind::Press);
+  EXPECT_EQ(script.steps[1].button, platform::kLeftButton);
+  EXPECT_EQ(script.steps[2].kind, StepKind::Release);
+  EXPECT_EQ(script.steps[2].button, platform::kLeftButton);
+}
+
+TEST(PlatformScript, TypeTakesTheRestOfTheLineAsIs) {
+  const auto script = ParseScript("type Fe  #1 x\n", "s.txt");
+  ASSERT_EQ(script.error, "");
+  const std::string expected = "Fe  #1 x";
+  ASSERT_EQ(script.steps.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(script.steps[i].kind, StepKind::Key);
+    EXPECT_EQ(script.steps[i].key, KeyBytes::Char(static_cast<std::uint8_t>(expected[i])));
+  }
+}
+
+TEST(PlatformScript, CommentsBlankLinesAndLineEnds) {
+  const auto script = ParseScript(
+      "# a whole line\n"
+      "\n"
+      "   \t\n"
+      "  # indented\r\n"
+      "move 1 2   # after the arguments\r\n"
+      "key #\n"
+      "key a # the key is a\n"
+      "wait 5",  // no newline at the end
+      "s.txt");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.steps.size(), 4u);
+  EXPECT_EQ(script.steps[0].line, 5);
+  EXPECT_EQ(script.steps[1].key, KeyBytes::Char('#'));
+  EXPECT_EQ(script.steps[2].key, KeyBytes::Char('a'));
+  EXPECT_EQ(script.steps[3].line, 8);
+  EXPECT_EQ(script.steps[3].milliseconds, 5u);
+}
+
+TEST(PlatformScript, ErrorsNameTheFileAndLine) {
+  struct Case {
+    const char* line;
+    const char* message_part;
+  };
+  const Case cases[] = {
+      {"jump 1 2", "unknown step \"jump\""},
+      {"move 1", "usage: move X Y"},
+      {"move 1 2 3", "usage: move X Y"},
+      {"move a 2", "whole numbers"},
+      {"move 1.5 2", "whole numbers"},
+      {"click 1", "usage: click X Y"},
+      {"press", "usage: press left|right|middle"},
+      {"press both", "usage: press left|right|middle"},
+      {"release Left", "usage: release left|right|middle"},
+      {"key", "usage: key K"},
+      {"key Enter Esc", "usage: key K"},
+      {"key Return", "unknown key \"Return\""},
+      {"key F13", "unknown key \"F13\""},
+      {"key alt+1", "unknown key \"alt+1\""},
+      {"type", "usage: type TEXT"},
+      {"type zażółć", "printable ASCII"},
+      {"caps yes", "usage: caps on|off"},
+      {"shift up", "usage: shift none|left|right|both"},
+      {"wait", "usage: wait MS"},
+      {"wait -5", "usage: wait MS"},
+      {"wait 99999999999", "usage: wait MS"},
+      {"shot", "usage: shot FILE.png"},
+      {"shot table.bmp", "must end in .png"},
+      {"shot a.png b.png", "usage: shot FILE.png"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("move 1 1\n# fine so far\n") + c.line + "\nmove 2 2\n";
+    const auto script = ParseScript(text, "dir/t.txt");
+    EXPECT_EQ(script.error.rfind("dir/t.txt:3: ", 0), 0u) << c.line << " -> " << script.error;
+    EXPECT_NE(script.error.find(c.message_part), std::string::npos) << c.line << " -> " << script.error;
+    EXPECT_TRUE(script.steps.empty()) << c.line;
+  }
+}

@@ -1,0 +1,217 @@
+// The window's device, run on SDL's dummy video driver: the bytes keys
+// give, where the pointer lands, and the window being closed. Events are
+// put into SDL's queue as the system would deliver them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/sdl_device.h"
+
+namespace {
+
+std::array<std::uint8_t, 640 * 480> picture{};
+bool text_screen = false;
+
+platform::Screen FakeScreen() {
+  platform::Screen s;
+  s.pixels = picture.data();
+  if (text_screen) {
+    s.height = 400;
+    s.pointer_height = 200;
+    s.cursor_shape = platform::CursorShape::TextCell;
+  }
+  s.cursor_visible = true;
+  return s;
+}
+
+std::unique_ptr<platform::Device> OpenDevice() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  text_screen = false;
+  auto device = platform::MakeSdlDevice();
+  EXPECT_TRUE(device->HasDisplay());
+  EXPECT_TRUE(device->HasPointer());
+  EXPECT_EQ(device->GraphicsStartError(), 0);
+  device->SetScreenSource(&FakeScreen);
+  return device;
+}
+
+void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  SDL_PushEvent(&e);
+}
+
+void PushText(const char* utf8) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+  SDL_PushEvent(&e);
+}
+
+void PushMotion(int x, int y) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void PushButton(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e;
+  std::memset(&e, 0, sizeof e);
+  e.type = type;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+std::vector<int> Drain(platform::Device& device) {
+  std::vector<int> bytes;
+  while (device.KeyWaiting()) bytes.push_back(device.ReadKeyByte());
+  return bytes;
+}
+
+}  // namespace
+
+TEST(PlatformSdl, KeysGiveTheBytesOfThePcKeyboardBuffer) {
+  auto device = OpenDevice();
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    const char* text;  // what the system also types, if anything
+    std::vector<int> bytes;
+  };
+  const Case cases[] = {
+      {SDLK_a, KMOD_NONE, "a", {'a'}},
+      {SDLK_a, KMOD_LSHIFT, "A", {'A'}},
+      {SDLK_SPACE, KMOD_NONE, " ", {' '}},
+      {SDLK_RETURN, KMOD_NONE, nullptr, {13}},
+      {SDLK_KP_ENTER, KMOD_NONE, nullptr, {13}},
+      {SDLK_ESCAPE, KMOD_NONE, nullptr, {27}},
+      {SDLK_BACKSPACE, KMOD_NONE, nullptr, {8}},
+      {SDLK_TAB, KMOD_NONE, nullptr, {9}},
+      {SDLK_UP, KMOD_NONE, nullptr, {0, 72}},
+      {SDLK_LEFT, KMOD_NONE, nullptr, {0, 75}},
+      {SDLK_RIGHT, KMOD_NONE, nullptr, {0, 77}},
+      {SDLK_DOWN, KMOD_NONE, nullptr, {0, 80}},
+      {SDLK_HOME, KMOD_NONE, nullptr, {0, 71}},
+      {SDLK_END, KMOD_NONE, nullptr, {0, 79}},
+      {SDLK_PAGEUP, KMOD_NONE, nullptr, {0, 73}},
+      {SDLK_PAGEDOWN, KMOD_NONE, nullptr, {0, 81}},
+      {SDLK_INSERT, KMOD_NONE, nullptr, {0, 82}},
+      {SDLK_DELETE, KMOD_NONE, nullptr, {0, 83}},
+      {SDLK_F1, KMOD_NONE, nullptr, {0, 59}},
+      {SDLK_F10, KMOD_NONE, nullptr, {0, 68}},
+      {SDLK_F12, KMOD_NONE, nullptr, {0, 134}},
+      {SDLK_KP_8, KMOD_NONE, nullptr, {0, 72}},      // keypad without Num Lock
+      {SDLK_KP_8, KMOD_NUM, "8", {'8'}},             // and with it
+      {SDLK_a, KMOD_LALT, "a", {0, 30}},             // Alt: the scan code, not the letter
+      {SDLK_q, KMOD_RALT, "q", {0, 16}},
+      {SDLK_z, KMOD_RALT, "\xC5\xBC", {0, 44}},      // AltGr+Z on a Polish keyboard types ż
+      {SDLK_l, KMOD_MODE, "\xC5\x82", {0, 38}},      // Mode switch, ł
+      {SDLK_e, KMOD_NONE, "\xC4\x99", {}},           // ę from elsewhere: no code here
+      {SDLK_F11, KMOD_NONE, nullptr, {}},            // full screen, not for the program
+  };
+  for (const Case& c : cases) {
+    PushKey(c.sym, c.mod);
+    if (c.text != nullptr) PushText(c.text);
+    EXPECT_EQ(Drain(*device), c.bytes) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+  }
+  // Text that comes without a key event of its own (an input method) is
+  // typed as it comes, ASCII only.
+  PushText("F\xC3\xB3" "e");
+  EXPECT_EQ(Drain(*device), (std::vector<int>{'F', 'e'}));
+}
+
+TEST(PlatformSdl, PointerFollowsTheWindowCoordinatesAndItsWindow) {
+  auto device = OpenDevice();
+  // On the dummy display the window is 640 x 480: one window pixel is one
+  // picture pixel.
+  PushMotion(100, 200);
+  platform::PointerState p = device->ReadPointer();
+  EXPECT_EQ(p.x, 100);
+  EXPECT_EQ(p.y, 200);
+  device->SetPointerWindow(0, 0, 638, 478);
+  PushMotion(639, 479);
+  p = device->ReadPointer();
+  EXPECT_EQ(p.x, 638);
+  EXPECT_EQ(p.y, 478);
+  // A drag out of the window still reports the pointer inside it.
+  PushMotion(-40, 900);
+  p = device->ReadPointer();
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.y, 478);
+  // The text screen counts rows in 200 driver units over the same area.
+  text_screen = true;
+  device->SetPointerWindow(0, 0, 638, 199);
+  device->ReadPointer();
+  PushMotion(320, 240);
+  p = device->ReadPointer();
+  EXPECT_EQ(p.x, 320);
+  EXPECT_EQ(p.y, 100);
+}
+
+TEST(PlatformSdl, EachButtonChangeIsSeenByAWholePassOfPolls) {
+  auto device = OpenDevice();
+  // Press and release arriving together, as a touchpad tap gives them.
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 60);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 50, 60);
+  std::vector<unsigned> states;
+  std::vector<int> polls;
+  for (int i = 0; i < 40; ++i) {
+    const unsigned buttons = device->ReadPointer().buttons;
+    if (states.empty() || states.back() != buttons) {
+      states.push_back(buttons);
+      polls.push_back(0);
+    }
+    ++polls.back();
+  }
+  EXPECT_EQ(states, (std::vector<unsigned>{platform::kLeftButton, 0, platform::kRightButton,
+                                           platform::kRightButton | platform::kMiddleButton}));
+  // The main loop polls three times a pass.
+  for (std::size_t i = 0; i + 1 < polls.size(); ++i) EXPECT_GE(polls[i], 3) << "state " << i;
+}
+
+TEST(PlatformSdl, DelayTakesRealTime) {
+  auto device = OpenDevice();
+  const std::uint64_t before = device->Milliseconds();
+  const auto start = std::chrono::steady_clock::now();
+  device->Delay(30);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+  EXPECT_GE(device->Milliseconds() - before, 30u);
+}
+
+using PlatformSdlDeathTest = ::testing::Test;
+
+TEST_F(PlatformSdlDeathTest, ClosingTheWindowRunsTheQuitHandler) {
+  EXPECT_EXIT(
+      {
+        auto device = OpenDevice();
+        device->SetQuitHandler([] {
+          std::fputs("shutting down\n", stderr);
+          std::exit(3);
+        });
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+        for (;;) device->ReadPointer();
+      },
+      ::testing::ExitedWithCode(3), "shutting down");
+}

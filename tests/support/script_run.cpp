@@ -1,0 +1,172 @@
+#include "support/script_run.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/palette.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kPictureFiles = {"ikony.rys", "qellogo.rys", "tabelor.rys"};
+
+std::string TestDirName() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "no_test";
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
+// A saved image of w x h pixels in colour `color`: the size words, then per
+// row the four planes' bytes.
+std::string StandInImage(int w, int h, int color) {
+  std::string image;
+  auto word = [&image](int v) {
+    image += static_cast<char>(v & 0xFF);
+    image += static_cast<char>((v >> 8) & 0xFF);
+  };
+  word(w - 1);
+  word(h - 1);
+  const int row_bytes = (w + 7) / 8;
+  for (int y = 0; y < h; ++y) {
+    for (int plane = 0; plane < 4; ++plane) {
+      for (int b = 0; b < row_bytes; ++b) {
+        int bits = (color >> plane) & 1 ? 0xFF : 0;
+        if (b == row_bytes - 1 && w % 8 != 0) bits &= 0xFF << (8 - w % 8);
+        image += static_cast<char>(bits);
+      }
+    }
+  }
+  return image;
+}
+
+std::string StandIn(std::string_view file) {
+  if (file == "ikony.rys") {
+    std::string icons;
+    for (int i = 1; i <= 16; ++i) icons += StandInImage(27, 25, i % 16);  // 406 bytes each
+    return icons;
+  }
+  if (file == "qellogo.rys") return StandInImage(40, 30, 4);
+  return StandInImage(120, 40, 1);
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << "cannot write " << path;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
+  ScriptRun run;
+  // A test that runs several scripts gets one directory for each.
+  static std::map<std::string, int> runs;
+  std::string name = TestDirName();
+  const int n = ++runs[name];
+  if (n > 1) name += "-" + std::to_string(n);
+  run.dir = fs::path(TABELOR_TEST_OUTPUT_DIR) / name;
+  std::error_code ec;
+  fs::remove_all(run.dir, ec);
+  fs::create_directories(run.dir);
+
+  WriteFile(run.dir / "script.txt", script);
+  for (std::string_view file : kPictureFiles) {
+    bool omit = false;
+    for (const std::string& o : options.omit_files) omit = omit || o == file;
+    if (omit) continue;
+    const fs::path built = fs::path(TABELOR_RUNTIME_DIR) / file;
+    if (fs::exists(built)) {
+      fs::copy_file(built, run.dir / file, fs::copy_options::overwrite_existing);
+    } else {
+      WriteFile(run.dir / file, StandIn(file));
+    }
+  }
+
+  // Everything the child needs is made before fork: after it, only calls
+  // that are safe there.
+  std::vector<std::string> args = {TABELOR_SCRIPT_BINARY, "--timeout", std::to_string(options.timeout_seconds)};
+  args.insert(args.end(), options.args.begin(), options.args.end());
+  args.push_back("script.txt");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string dir = run.dir.string();
+  const std::string out_path = (run.dir / "stdout.txt").string();
+  const std::string err_path = (run.dir / "stderr.txt").string();
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || err < 0 || chdir(dir.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  EXPECT_GT(pid, 0) << "fork failed";
+  if (pid <= 0) return run;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
+  run.out = ReadFile(out_path);
+  run.err = ReadFile(err_path);
+  return run;
+}
+
+Shot LoadShot(const fs::path& path) {
+  Shot shot;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.string().c_str()) == 0) {
+    ADD_FAILURE() << "cannot read " << path << ": " << image.message;
+    return shot;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
+    ADD_FAILURE() << "cannot read " << path << ": " << image.message;
+    png_image_free(&image);
+    return shot;
+  }
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint32_t c = static_cast<std::uint32_t>(rgb[i * 3]) << 16 | static_cast<std::uint32_t>(rgb[i * 3 + 1]) << 8 |
+                            rgb[i * 3 + 2];
+    const int index = platform::PaletteIndex(c);
+    if (index < 0) {
+      ADD_FAILURE() << path << ": colour " << std::hex << c << " at (" << std::dec << i % static_cast<std::size_t>(width)
+                    << ", " << i / static_cast<std::size_t>(width) << ") is not one of the 16";
+      return shot;
+    }
+    pixels[i] = static_cast<std::uint8_t>(index);
+  }
+  shot.width = width;
+  shot.height = height;
+  shot.pixels = std::move(pixels);
+  return shot;
+}

@@ -1,0 +1,43 @@
+// Running the script runner from tests, and reading its screenshots back.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ScriptRunOptions {
+  // Options put before the script's name (--no-vga, --timeout 5, ...).
+  std::vector<std::string> args;
+  // Picture files not to put into the directory.
+  std::vector<std::string> omit_files;
+  // Wall-time limit handed to the runner.
+  int timeout_seconds = 30;
+};
+
+struct ScriptRun {
+  int status = -1;  // exit status; 128 + signal when killed
+  std::string out;  // the program's console output
+  std::string err;  // the runner's complaints
+  std::filesystem::path dir;  // where it ran; screenshots stay here
+};
+
+// Runs `script` in a fresh directory under the test output directory,
+// named after the current test, with the three picture files in it (the
+// built ones, else stand-ins with valid headers).
+ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options = {});
+
+// A screenshot as colour numbers 0..15, row by row.
+struct Shot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::uint8_t At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
+};
+
+// Reads a PNG back; a colour outside the 16 of the palette fails the test
+// (and leaves the shot empty).
+Shot LoadShot(const std::filesystem::path& path);

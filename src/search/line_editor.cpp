@@ -1,0 +1,131 @@
+#include "search/line_editor.h"
+
+#include "app/console.h"
+#include "app/graph.h"
+
+namespace {
+
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+
+std::uint8_t NextKey() { return static_cast<std::uint8_t>(ReadKey()); }
+
+bool IsDigit(std::uint8_t k) { return k >= '0' && k <= '9'; }
+bool IsLetter(std::uint8_t k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
+
+// How far below the current point the glyphs of the current font begin;
+// fonts 5 and 9 sit differently from the others, the bitmap font not at all.
+int VerticalShift(int h) {
+  TextSettingsType settings;
+  GetTextSettings(settings);
+  switch (settings.font) {
+    case DefaultFont: return 0;
+    case 5: return h / 3;
+    case 9: return h / 5;
+    default: return h / 4;
+  }
+}
+
+}  // namespace
+
+char TogglePolishCase(char ch) {
+  const std::size_t p = PolishLetters.find(ch);
+  if (p == std::string_view::npos) return ch;
+  return p < 9 ? PolishLetters[p + 9] : PolishLetters[p - 9];
+}
+
+void AppendDigit(std::string& text, char digit) {
+  const char glyph[1] = {digit};
+  OutText(std::string_view(glyph, 1));
+  text += digit;
+}
+
+void EraseLastDigit(std::string& text) {
+  if (text.empty()) return;
+  const int x = GetX(), y = GetY();
+  const std::string_view last(&text.back(), 1);
+  const std::uint8_t w = static_cast<std::uint8_t>(TextWidth(last));
+  const std::uint8_t h = static_cast<std::uint8_t>(TextHeight(last));
+  const int s = VerticalShift(h);
+  Bar(x - w - 1, y + s, x - 1, y + s + h);
+  MoveTo(x - w, y);
+  text.pop_back();
+}
+
+std::int16_t ReadNumber(std::int16_t cancel_value, std::uint8_t color, std::uint8_t back_color) {
+  std::string text;
+  SetColor(color);
+  SetFillStyle(SolidFill, back_color);
+  for (;;) {
+    // An extended key arrives as two codes: its 0 is ignored like any other
+    // code, and its scan code is taken as a character of its own.
+    const std::uint8_t k = NextKey();
+    if (IsDigit(k) && text.size() < 3) {
+      AppendDigit(text, static_cast<char>(k));
+    } else if (k == kBackspace && !text.empty()) {
+      EraseLastDigit(text);
+    } else if (k == kEnter) {
+      int value = 0;
+      for (char c : text) value = value * 10 + (c - '0');
+      return static_cast<std::int16_t>(value);
+    } else if (k == kEsc) {
+      return cancel_value;
+    }
+  }
+}
+
+void AppendLetter(TextEntry& entry) {
+  if (entry.key == 0) {
+    entry.key = NextKey();
+    bool polish = false;
+    for (const AltPolishKey& a : AltPolishKeys) {
+      if (a.scan == entry.key) {
+        entry.key = static_cast<std::uint8_t>(a.letter);
+        polish = true;
+        break;
+      }
+    }
+    if (!polish) return;
+  }
+  // The keyboard state now, not when the key was pressed.
+  char ch = static_cast<char>(entry.key);
+  if (CapsLockOn()) ch = TogglePolishCase(ch);
+  if (RightShiftDown() || LeftShiftDown()) ch = TogglePolishCase(ch);
+  entry.key = static_cast<std::uint8_t>(ch);
+  OutText(std::string_view(&ch, 1));
+  entry.text += ch;
+  ++entry.count;
+}
+
+void EraseLastLetter(TextEntry& entry) {
+  const int w = TextWidth(entry.text);
+  const int h = TextHeight(entry.text);
+  const int s = VerticalShift(h);
+  Bar(entry.start_x, entry.start_y + s, entry.start_x + w, entry.start_y + s + h);
+  if (!entry.text.empty()) entry.text.pop_back();
+  if (entry.count > 0) --entry.count;
+  MoveTo(entry.start_x, entry.start_y);
+  OutText(entry.text);
+}
+
+std::string ReadText(std::string_view cancel_text, std::uint8_t color, std::uint8_t back_color,
+                     std::uint8_t max_length) {
+  TextEntry entry;
+  entry.start_x = static_cast<std::int16_t>(GetX());
+  entry.start_y = static_cast<std::int16_t>(GetY());
+  SetColor(color);
+  SetFillStyle(SolidFill, back_color);
+  for (;;) {
+    entry.key = NextKey();
+    const std::uint8_t k = entry.key;
+    if ((IsLetter(k) || IsDigit(k) || k == ' ' || k == 0) && entry.count < max_length) AppendLetter(entry);
+    // Judged on what AppendLetter left: after an extended key, its scan code.
+    switch (entry.key) {
+      case kBackspace: EraseLastLetter(entry); break;
+      case kEnter: return entry.text;
+      case kEsc: return std::string(cancel_text);
+      default: break;
+    }
+  }
+}

@@ -163,13 +163,20 @@ class SdlDevice final : public Device {
     SDL_SetWindowMinimumSize(window_, kAreaWidth / 2, kAreaHeight / 2);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) return Fail("renderer");
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kAreaWidth, kAreaHeight);
-    if (texture_ == nullptr) return Fail("texture");
+    if (!RecreateTexture()) return Fail("texture");
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     dirty_ = true;
     Pump();
     return true;
+  }
+
+  // Also after the graphics device was reset, which loses all textures.
+  bool RecreateTexture() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kAreaWidth, kAreaHeight);
+    dirty_ = true;
+    return texture_ != nullptr;
   }
 
   bool Fail(const char* what) {
@@ -246,10 +253,10 @@ class SdlDevice final : public Device {
     SDL_WarpMouseInWindow(window_, ox * ww / ow, oy * wh / oh);
   }
 
+  // A full buffer drops the key whole, never half of an extended key.
   void PushKey(KeyBytes key) {
-    for (int i = 0; i < key.count; ++i) {
-      if (keys_.size() < kKeyBufferBytes) keys_.push_back(key.bytes[static_cast<std::size_t>(i)]);
-    }
+    if (keys_.size() + static_cast<std::size_t>(key.count) > kKeyBufferBytes) return;
+    for (int i = 0; i < key.count; ++i) keys_.push_back(key.bytes[static_cast<std::size_t>(i)]);
   }
 
   // Keys that give no text: Enter, Esc, Backspace, Tab, the extended keys,
@@ -328,7 +335,9 @@ class SdlDevice final : public Device {
   bool Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: quit_requested_ = true; break;
-      case SDL_WINDOWEVENT: dirty_ = true; break;
+      case SDL_WINDOWEVENT:
+      case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
+      case SDL_RENDER_DEVICE_RESET: RecreateTexture(); break;
       case SDL_MOUSEMOTION: PointerFromWindow(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {

@@ -30,8 +30,8 @@ std::string TestDirName() {
   return name;
 }
 
-// A saved image of w x h pixels in colour `color`: the size words, then per
-// row the four planes' bytes.
+// A saved image of w x h pixels in colour `color`: the size words, per row
+// the four planes' bytes, and the two bytes the image size counts beyond.
 std::string StandInImage(int w, int h, int color) {
   std::string image;
   auto word = [&image](int v) {
@@ -50,6 +50,7 @@ std::string StandInImage(int w, int h, int color) {
       }
     }
   }
+  image += std::string(2, '\0');
   return image;
 }
 
@@ -96,7 +97,7 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
     for (const std::string& o : options.omit_files) omit = omit || o == file;
     if (omit) continue;
     const fs::path built = fs::path(TABELOR_RUNTIME_DIR) / file;
-    if (fs::exists(built)) {
+    if (!options.stand_in_pictures && fs::exists(built)) {
       fs::copy_file(built, run.dir / file, fs::copy_options::overwrite_existing);
     } else {
       WriteFile(run.dir / file, StandIn(file));

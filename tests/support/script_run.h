@@ -12,6 +12,8 @@ struct ScriptRunOptions {
   std::vector<std::string> args;
   // Picture files not to put into the directory.
   std::vector<std::string> omit_files;
+  // Small stand-ins with valid headers even where the built pictures exist.
+  bool stand_in_pictures = false;
   // Wall-time limit handed to the runner.
   int timeout_seconds = 30;
 };

@@ -12,7 +12,10 @@
 #include "app/screen.h"
 #include "build_info.h"
 #include "platform/device.h"
+#include "table/hints.h"
 #include "table/hot_regions.h"
+#include "table/legend.h"
+#include "table/overlays.h"
 #include "table/table_screen.h"
 #include "ui/bevel.h"
 #include "ui/dialogs.h"
@@ -60,20 +63,34 @@ void StartGraphics() {
   EndProcess(kStartFailure);
 }
 
+// A numbering already in force is left alone: nothing is drawn.
 void NumberingChoice(bool& flag) {
   if (flag) return;
   NumberingCAS = NumberingOldIUPAC = NumberingNewIUPAC = false;
   flag = true;
-  // The group labels and the legend come with the home screen's legend.
+  ClearGroupLabels();
+  if (NumberingCAS) LabelCASGroups();
+  if (NumberingOldIUPAC) LabelOldIUPACGroups();
+  if (NumberingNewIUPAC) LabelNewIUPACGroups();
+  DrawLegend();
 }
 
+// The icon of the overlay in force turns it off; another overlay's icon
+// replaces it, its dots painting over the old ones without a clear between.
 void OverlayToggle(bool& flag) {
   if (flag) {
     flag = false;
+    ClearOverlay();
   } else {
     OxideOverlayOn = MetalOverlayOn = TraceOverlayOn = OccurrenceOverlayOn = BlockOverlayOn = false;
     flag = true;
+    if (BlockOverlayOn) ShowBlockOverlay();
+    if (OxideOverlayOn) ShowOxideOverlay();
+    if (MetalOverlayOn) ShowMetalOverlay();
+    if (TraceOverlayOn) ShowTraceOverlay();
+    if (OccurrenceOverlayOn) ShowOccurrenceOverlay();
   }
+  DrawLegend();
 }
 
 void ExitQuestion() {
@@ -124,7 +141,7 @@ void PressAndTrack() {
     if (MouseButtonsAre(1)) PressAndTrack();
     if (MouseButtonsAre(2)) {
       Selection = FindHotRegion();
-      // Hints come with the home screen.
+      if (Selection != 0) ShowHint();
     }
     FlushKeyboard();
   }

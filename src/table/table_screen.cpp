@@ -1,21 +1,84 @@
 #include "table/table_screen.h"
 
+#include <string>
+
 #include "app/graph.h"
 #include "app/mouse.h"
 #include "app/pictures.h"
+#include "app/program.h"
+#include "data/elements.h"
+#include "data/format_real.h"
+#include "data/real48.h"
 #include "table/hot_regions.h"
+#include "table/legend.h"
+#include "table/overlays.h"
 #include "ui/bevel.h"
+
+namespace {
+
+// Symbol colour by state of matter.
+int StateColor(std::uint8_t state) {
+  switch (state) {
+    case StateSolid:
+      return LightCyan;
+    case StateLiquid:
+      return Black;
+    case StateGas:
+      return Red;
+    default:
+      return GetColor();
+  }
+}
+
+void DrawTileTexts() {
+  for (std::size_t z = 1; z <= kElementCount; ++z) {
+    const HotRegion& r = HotRegions[z];
+    const ElementRecord& e = ElementTable[z];
+    SetColor(StateColor(e.State));
+    SetTextStyle(SmallFont, HorizDir, 6);
+    const std::string_view symbol = e.Symbol.Text();
+    OutTextXY(r.x1 + 18 - TextWidth(symbol) / 2, r.y1 + 5, symbol);
+    SetColor(Blue);
+    SetTextStyle(SmallFont, HorizDir, 4);
+    const std::string number = FormatReal(IntToReal48(static_cast<std::int32_t>(z)), 4);
+    OutTextXY(r.x1 + 17 - TextWidth(number) / 2, r.y1 + 25, number);
+  }
+}
+
+void DrawPlainTileTexts() {
+  SetColor(LightCyan);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  OutTextXY(84, 290, "La-Lu");
+  SetColor(Blue);
+  SetTextStyle(SmallFont, HorizDir, 3);
+  OutTextXY(88, 305, "57-71");
+  SetColor(LightCyan);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  OutTextXY(84, 330, "Ac-Lr");
+  SetColor(Blue);
+  SetTextStyle(SmallFont, HorizDir, 3);
+  OutTextXY(86, 345, "89-103");
+}
+
+}  // namespace
 
 void DrawTableScreen() {
   HideMouse();
   SetFillStyle(SolidFill, Green);
   Bar(0, 0, 640, 480);
-  for (int z = 1; z <= 109; ++z) {
-    const HotRegion& r = HotRegions[static_cast<std::size_t>(z)];
+  for (std::size_t z = 1; z <= kElementCount; ++z) {
+    const HotRegion& r = HotRegions[z];
     DrawBevel(r.x1, r.y1, r.x2, r.y2, 1, 0, 1);
   }
+  // The plain tiles in column 3 of periods 6 and 7 refer to rows 8 and 9.
   DrawBevel(82, 280, 115, 319, 1, 0, 1);
   DrawBevel(82, 320, 115, 359, 1, 0, 1);
+
+  DrawTileTexts();
+  // Period numbers, still in font 2 at size 4.
+  SetColor(Black);
+  for (int p = 1; p <= 7; ++p) OutTextXY(5, 93 + 40 * (p - 1), std::string(1, static_cast<char>('0' + p)));
+  DrawPlainTileTexts();
 
   // The outline of the main table, one pixel outside its tiles.
   SetColor(Black);
@@ -26,7 +89,19 @@ void DrawTableScreen() {
       {320, 360, 13, 360},  {13, 360, 13, 79},
   };
   for (const auto& l : kOutline) Line(l[0], l[1], l[2], l[3]);
+  // Around the lanthanide and actinide rows.
   Rectangle(81, 379, 592, 460);
+
+  // The overlay's dots come before the group labels, both before the legend.
+  if (OxideOverlayOn) ShowOxideOverlay();
+  if (MetalOverlayOn) ShowMetalOverlay();
+  if (TraceOverlayOn) ShowTraceOverlay();
+  if (OccurrenceOverlayOn) ShowOccurrenceOverlay();
+  if (BlockOverlayOn) ShowBlockOverlay();
+  if (NumberingCAS) LabelCASGroups();
+  if (NumberingOldIUPAC) LabelOldIUPACGroups();
+  if (NumberingNewIUPAC) LabelNewIUPACGroups();
+  DrawLegend();
 
   for (int i = 1; i <= 16; ++i) {
     const HotRegion& r = HotRegions[static_cast<std::size_t>(109 + i)];
@@ -34,6 +109,7 @@ void DrawTableScreen() {
     PutImage(r.x1 + 5, r.y1 + 2, IconImages[static_cast<std::size_t>(i)], CopyPut);
   }
   SetColor(Black);
-  Rectangle(HotRegions[110].x1 - 1, HotRegions[110].y1 - 1, HotRegions[125].x2 + 1, HotRegions[125].y2 + 1);
+  Rectangle(HotRegions[kFirstIcon].x1 - 1, HotRegions[kFirstIcon].y1 - 1, HotRegions[kLastIcon].x2 + 1,
+            HotRegions[kLastIcon].y2 + 1);
   ShowMouse();
 }

@@ -1,0 +1,78 @@
+#include "table/hints.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "app/graph.h"
+#include "app/mouse.h"
+#include "app/program.h"
+#include "data/elements.h"
+#include "table/hot_regions.h"
+
+const std::array<PString<43>, 16> HintTexts = {
+    pstring::FromUtf8<43>("Szukanie pierwiastka według symbolu"),
+    pstring::FromUtf8<43>("Szukanie pierwiastka według nazwy"),
+    pstring::FromUtf8<43>("Szukanie pierwiastka według liczby atomowej"),
+    pstring::FromUtf8<43>("Wykresy"),
+    pstring::FromUtf8<43>("Tradycyjny numer grupy"),
+    pstring::FromUtf8<43>("Numer grupy zalecany przez IUPAC do 1986 r"),
+    pstring::FromUtf8<43>("Numer grupy zalecany przez IUPAC w 1986 r"),
+    pstring::FromUtf8<43>("Bloki (s,p,d,f)"),
+    pstring::FromUtf8<43>("Odczyn tlenku przy typowej wartościowości"),
+    pstring::FromUtf8<43>("Metal, niemetal, połmetal"),
+    pstring::FromUtf8<43>("Otrzymany w ilosci mniejszej niż 0.000001g"),
+    pstring::FromUtf8<43>("Otrzymany sztucznie, nuklid, nie występuje"),
+    pstring::FromUtf8<43>("Masy, wzory, stałe"),
+    pstring::FromUtf8<43>("Informacje o programie"),
+    pstring::FromUtf8<43>("Krótka pomoc"),
+    pstring::FromUtf8<43>("Wyjście z programu"),
+};
+
+namespace {
+
+// The label's rectangle, both corners included.
+struct HintBox {
+  int left, top, right, bottom;
+};
+
+// Where the hint of region s stands for a text w wide and h high.
+HintBox HintPlace(int s, int w, int h) {
+  const HotRegion& r = HotRegions[static_cast<std::size_t>(s)];
+  // An icon's label stands further down, clear of the tool bar's frame.
+  const int below = s >= kFirstIcon ? 18 : 4;
+  HintBox box{r.x1 + 8, r.y2 + below, r.x1 + w + 15, r.y2 + h + below + 5};
+  // Kept on the screen at the right: the label then ends at x 620.
+  if (box.right > 620) {
+    box.right = 620;
+    box.left = 613 - w;
+  }
+  return box;
+}
+
+}  // namespace
+
+void ShowHint() {
+  const std::int16_t s = Selection;
+  const std::string_view text = s >= kFirstIcon ? HintTexts[static_cast<std::size_t>(s - kFirstIcon)].Text()
+                                                : ElementTable[static_cast<std::size_t>(s)].Name.Text();
+  SetTextStyle(SmallFont, HorizDir, 4);
+  const HintBox box = HintPlace(s, TextWidth(text), TextHeight(text));
+
+  HideMouse();
+  std::vector<std::uint8_t> under(ImageSize(box.left, box.top, box.right, box.bottom));
+  GetImage(box.left, box.top, box.right, box.bottom, under);
+  SetColor(Black);
+  SetFillStyle(SolidFill, Yellow);
+  Bar(box.left, box.top, box.right, box.bottom);
+  Rectangle(box.left, box.top, box.right, box.bottom);
+  OutTextXY(box.left + 4, box.top + 1, text);
+  ShowMouse();
+
+  while (MouseButtonsAre(2) && FindHotRegion() == s) {
+  }
+
+  HideMouse();
+  PutImage(box.left, box.top, under, CopyPut);
+  ShowMouse();
+}

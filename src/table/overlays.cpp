@@ -1,0 +1,87 @@
+#include "table/overlays.h"
+
+#include <string_view>
+
+#include "app/graph.h"
+#include "app/mouse.h"
+#include "data/elements.h"
+#include "table/hot_regions.h"
+
+namespace {
+
+// Dot colours by field value.
+constexpr int kBlockColors[] = {LightBlue, LightMagenta, White, Yellow};  // s, p, d, f
+constexpr int kOxideColors[] = {LightGray, LightGreen, Black, Red};
+constexpr int kMetalColors[] = {LightGray, Blue, LightMagenta, Yellow};
+constexpr int kTraceColors[] = {LightGray, LightRed};
+constexpr int kOccurrenceColors[] = {LightGray, LightCyan, LightBlue, White};
+constexpr int kClearColors[] = {LightGray};
+
+// The field value of an overlay for every element.
+template <typename Field>
+std::array<std::uint8_t, 110> ValuesOf(Field field) {
+  std::array<std::uint8_t, 110> values{};
+  for (std::size_t z = 1; z <= kElementCount; ++z) values[z] = field(ElementTable[z]);
+  return values;
+}
+
+// Four separate comparisons of the whole block string; none matching gives
+// a value without a colour.
+std::uint8_t BlockValue(std::string_view block) {
+  std::uint8_t value = 0xFF;
+  if (block == "s") value = 0;
+  if (block == "p") value = 1;
+  if (block == "d") value = 2;
+  if (block == "f") value = 3;
+  return value;
+}
+
+}  // namespace
+
+void SetOverlayColor(int color) {
+  SetColor(color);
+  SetFillStyle(SolidFill, color);
+}
+
+void OverlayDot(int z) {
+  const HotRegion& r = HotRegions[static_cast<std::size_t>(z)];
+  FillEllipse(r.x2 - 17, r.y1 + 4, 2, 2);
+}
+
+namespace overlays {
+
+void PaintDots(const std::array<std::uint8_t, 110>& values, std::span<const int> colors) {
+  HideMouse();
+  for (std::size_t z = 1; z <= kElementCount; ++z) {
+    const std::size_t v = values[z];
+    if (v < colors.size() && colors[v] != kKeepColor) SetOverlayColor(colors[v]);
+    OverlayDot(static_cast<int>(z));
+  }
+  ShowMouse();
+}
+
+}  // namespace overlays
+
+void ShowBlockOverlay() {
+  std::array<std::uint8_t, 110> values{};
+  for (std::size_t z = 1; z <= kElementCount; ++z) values[z] = BlockValue(ShellTable[z].Block.Text());
+  overlays::PaintDots(values, kBlockColors);
+}
+
+void ShowOxideOverlay() {
+  overlays::PaintDots(ValuesOf([](const ElementRecord& e) { return e.OxideCharacter; }), kOxideColors);
+}
+
+void ShowMetalOverlay() {
+  overlays::PaintDots(ValuesOf([](const ElementRecord& e) { return e.MetalClass; }), kMetalColors);
+}
+
+void ShowTraceOverlay() {
+  overlays::PaintDots(ValuesOf([](const ElementRecord& e) { return e.TraceAmount; }), kTraceColors);
+}
+
+void ShowOccurrenceOverlay() {
+  overlays::PaintDots(ValuesOf([](const ElementRecord& e) { return e.Occurrence; }), kOccurrenceColors);
+}
+
+void ClearOverlay() { overlays::PaintDots({}, kClearColors); }

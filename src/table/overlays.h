@@ -1,0 +1,34 @@
+// The property overlays: a small dot on every element tile whose colour
+// classifies the element by its block, its oxide's character, its metallic
+// character, a trace amount obtained, or its natural occurrence. Colour 7 is
+// the tiles' face colour, so such a dot does not show.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+// The next FillEllipse is drawn and filled in this one colour.
+void SetOverlayColor(int color);
+// The dot of tile z (1..109) in the colour last set.
+void OverlayDot(int z);
+
+void ShowBlockOverlay();
+void ShowOxideOverlay();
+void ShowMetalOverlay();
+void ShowTraceOverlay();
+void ShowOccurrenceOverlay();
+// Every dot back to the face colour.
+void ClearOverlay();
+
+namespace overlays {
+
+// No colour for this value: the dot keeps the colour of the tile before.
+inline constexpr int kKeepColor = -1;
+
+// Paints the dots of tiles 1..109 in ascending order, tile z in
+// colors[values[z]]; a value outside `colors`, or one mapped to kKeepColor,
+// leaves the colour as the previous tile had it.
+void PaintDots(const std::array<std::uint8_t, 110>& values, std::span<const int> colors);
+
+}  // namespace overlays

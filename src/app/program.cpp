@@ -12,6 +12,7 @@
 #include "app/screen.h"
 #include "build_info.h"
 #include "platform/device.h"
+#include "search/search_dialogs.h"
 #include "table/hints.h"
 #include "table/hot_regions.h"
 #include "table/legend.h"
@@ -103,6 +104,9 @@ void Dispatch() {
   if (Selection >= 1 && Selection <= 109) {
     // The element card.
   }
+  if (Selection == 110) SearchBySymbol();
+  if (Selection == 111) SearchByName();
+  if (Selection == 112) SearchByNumber();
   if (Selection == 114) NumberingChoice(NumberingCAS);
   if (Selection == 115) NumberingChoice(NumberingOldIUPAC);
   if (Selection == 116) NumberingChoice(NumberingNewIUPAC);

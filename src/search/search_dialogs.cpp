@@ -1,0 +1,111 @@
+#include "search/search_dialogs.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/graph.h"
+#include "app/mazovia.h"
+#include "app/mouse.h"
+#include "app/program.h"
+#include "card/card.h"
+#include "data/elements.h"
+#include "search/line_editor.h"
+#include "ui/dialogs.h"
+
+std::vector<std::uint8_t> SearchBackground;
+
+namespace {
+
+// Esc in the number editor; three digits can never make it.
+constexpr std::int16_t kNumberCancelled = 1976;
+// Esc in the text editors; a minus sign cannot be typed.
+constexpr std::string_view kTextCancelled = "-";
+
+struct SearchBox {
+  int x, y, width, height;
+  std::string_view first_line;
+  int input_x, input_y;
+};
+
+constexpr SearchBox kNumberBox = {190, 175, 260, 130, "Podaj liczbę atomową"_mz, 190 + 260 / 2 - 12, 175 + 80};
+constexpr SearchBox kSymbolBox = {190, 175, 260, 130, "Podaj symbol chemiczny"_mz, 190 + 260 / 2 - 12, 175 + 80};
+constexpr SearchBox kNameBox = {200, 180, 240, 120, "Podaj nazwę"_mz, 200 + 240 / 2 - 45, 180 + 70};
+
+// Saves the screen under the box, draws it and moves to the input's start,
+// with the input's font selected.
+void OpenSearchBox(const SearchBox& box) {
+  const int x2 = box.x + box.width, y2 = box.y + box.height;
+  HideMouse();
+  SearchBackground = std::vector<std::uint8_t>(ImageSize(box.x, box.y, x2, y2));
+  GetImage(box.x, box.y, x2, y2, SearchBackground);
+  DrawPromptBox(static_cast<std::int16_t>(box.x), static_cast<std::int16_t>(box.y), static_cast<std::int16_t>(x2),
+                static_cast<std::int16_t>(y2), box.first_line, "szukanego pierwiastka:", "", 6);
+  SetColor(White);
+  SetTextStyle(SmallFont, HorizDir, 5);
+  OutTextXY(box.x + box.width - 100, box.y + box.height - 20, "ESC-anuluj");
+  SetTextStyle(SmallFont, HorizDir, 6);
+  MoveTo(box.input_x, box.input_y);
+}
+
+void CloseSearchBox(const SearchBox& box) {
+  PutImage(box.x, box.y, SearchBackground, CopyPut);
+  SearchBackground = std::vector<std::uint8_t>();
+  ShowMouse();
+}
+
+// Atomic number of the first element whose field equals the text exactly;
+// 0 when none does.
+template <typename Field>
+int FindElement(std::string_view text, Field field) {
+  for (int z = 1; z <= kElementCount; ++z) {
+    if (field(ElementTable[static_cast<std::size_t>(z)]) == text) return z;
+  }
+  return 0;
+}
+
+template <typename Field>
+void JudgeText(const std::string& text, Field field) {
+  if (text == kTextCancelled) return;
+  const int z = FindElement(text, field);
+  if (z != 0) {
+    Selection = static_cast<std::int16_t>(z);
+    ShowElementCard();
+  } else {
+    ReportElementNotFound();
+    Selection = 0;
+  }
+}
+
+}  // namespace
+
+void ReportElementNotFound() {
+  ShowMouse();
+  AskBox(0, 0, 0, 0, "Nie znam takiego", "pierwiastka", "", "OK", "", 6);
+}
+
+void SearchByNumber() {
+  OpenSearchBox(kNumberBox);
+  Selection = ReadNumber(kNumberCancelled, Yellow, Blue);
+  CloseSearchBox(kNumberBox);
+  if (Selection == kNumberCancelled) return;
+  if (Selection >= 1 && Selection <= kElementCount) {
+    ShowElementCard();
+  } else {
+    ReportElementNotFound();
+    Selection = 0;
+  }
+}
+
+void SearchBySymbol() {
+  OpenSearchBox(kSymbolBox);
+  const std::string symbol = ReadText(kTextCancelled, Yellow, Blue, 3);
+  CloseSearchBox(kSymbolBox);
+  JudgeText(symbol, [](const ElementRecord& e) { return e.Symbol.Text(); });
+}
+
+void SearchByName() {
+  OpenSearchBox(kNameBox);
+  const std::string name = ReadText(kTextCancelled, Yellow, Blue, 15);
+  CloseSearchBox(kNameBox);
+  JudgeText(name, [](const ElementRecord& e) { return e.Name.Text(); });
+}

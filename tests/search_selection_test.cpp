@@ -1,0 +1,89 @@
+// What the searches leave in Selection, called directly as the main loop
+// calls them, with the keys and clicks of a script: the element found, 0
+// after a failed search, and after Esc 1976 (by number) or the icon's own
+// number (by symbol, by name). The prompt's saved screen is given back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/fonts.h"
+#include "app/graph.h"
+#include "app/mouse.h"
+#include "app/program.h"
+#include "platform/script.h"
+#include "platform/script_device.h"
+#include "search/search_dialogs.h"
+
+namespace {
+
+void InstallScript(const std::string& text) {
+  platform::ParsedScript script = platform::ParseScript(text, "test");
+  ASSERT_EQ(script.error, "");
+  platform::InstallDevice(std::make_unique<platform::ScriptDevice>(std::move(script.steps), "test",
+                                                                   platform::ScriptDeviceOptions{}));
+}
+
+std::vector<std::uint8_t> Snapshot() {
+  const std::uint8_t* p = FrameBuffer();
+  return {p, p + kScreenWidth * kScreenHeight};
+}
+
+enum Search { ByNumber, BySymbol, ByName };
+
+TEST(SearchSelectionTest, SelectionAfterEachOutcome) {
+  SetGraphMode(VGAHi);
+  RegisterBGIfont(SmallFontObject());
+  RegisterBGIfont(SimplexFontObject());
+  RegisterBGIfont(ComplexFontObject());
+  struct Case {
+    const char* what;
+    Search search;
+    std::int16_t before;  // the icon's number, as the main loop leaves it
+    std::string script;
+    std::int16_t after;
+  } cases[] = {
+      {"Esc by number", ByNumber, 112, "type 12\nkey esc\n", 1976},
+      {"Esc by symbol", BySymbol, 110, "type Fe\nkey esc\n", 110},
+      {"Esc by name", ByName, 111, "key esc\n", 111},
+      {"number 0", ByNumber, 112, "type 0\nkey enter\nclick 320 274\n", 0},
+      {"number 110", ByNumber, 112, "type 110\nkey enter\nclick 320 274\n", 0},
+      {"symbol fe", BySymbol, 110, "type fe\nkey enter\nclick 320 274\n", 0},
+      {"empty name", ByName, 111, "key enter\nclick 320 274\n", 0},
+      // Found: the card opens on the element and "Wroc" leaves it.
+      {"number 26", ByNumber, 112, "type 26\nkey enter\nclick 592 466\n", 26},
+      {"symbol Une", BySymbol, 110, "type Une\nkey enter\nclick 592 466\n", 109},
+      {"name Wodór", ByName, 111, "type Wod\nkey alt+o\ntype r\nkey enter\nclick 592 466\n", 1},
+      // The card's ">" moves on before "Wroc": the card's element stays.
+      {"number 8, then the next element", ByNumber, 112, "type 8\nkey enter\nclick 319 466\nclick 592 466\n", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A screen with something on it, the cursor shown as on the table.
+    SetFillStyle(SolidFill, Green);
+    Bar(0, 0, 639, 479);
+    SetColor(Red);
+    for (int x = 0; x < 640; x += 5) Line(x, 0, 639 - x, 479);
+    while (!MouseCursorShown()) ShowMouse();
+    const std::vector<std::uint8_t> before = Snapshot();
+    InstallScript(c.script);
+    Selection = c.before;
+    switch (c.search) {
+      case ByNumber: SearchByNumber(); break;
+      case BySymbol: SearchBySymbol(); break;
+      case ByName: SearchByName(); break;
+    }
+    EXPECT_EQ(Selection, c.after);
+    EXPECT_TRUE(SearchBackground.empty());
+    EXPECT_EQ(SearchBackground.capacity(), 0u) << "the saved screen is not given back";
+    EXPECT_TRUE(MouseCursorShown());
+    // Without a card the screen is exactly as before.
+    if (c.after == 0 || c.after == c.before || c.after == 1976) {
+      EXPECT_EQ(Snapshot(), before);
+    }
+  }
+}
+
+}  // namespace

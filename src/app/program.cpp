@@ -11,6 +11,7 @@
 #include "app/runtime.h"
 #include "app/screen.h"
 #include "build_info.h"
+#include "charts/chart_menu.h"
 #include "platform/device.h"
 #include "search/search_dialogs.h"
 #include "table/hints.h"
@@ -107,6 +108,7 @@ void Dispatch() {
   if (Selection == 110) SearchBySymbol();
   if (Selection == 111) SearchByName();
   if (Selection == 112) SearchByNumber();
+  if (Selection == 113) ChartMenu();
   if (Selection == 114) NumberingChoice(NumberingCAS);
   if (Selection == 115) NumberingChoice(NumberingOldIUPAC);
   if (Selection == 116) NumberingChoice(NumberingNewIUPAC);

@@ -1,0 +1,231 @@
+#include "charts/property_charts.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/graph.h"
+#include "app/mazovia.h"
+#include "app/mouse.h"
+#include "data/elements.h"
+#include "data/format_real.h"
+
+namespace {
+
+// The six charts that run the atomic number along the horizontal axis,
+// four pixels an element.
+enum class Property { Mass, Melting, Boiling, Ionization, Radius, Density };
+
+struct AcrossChart {
+  Property property;
+  std::string_view title, x_caption, y_caption;
+  int base;        // y of the horizontal axis
+  int first_tick;  // the highest y of the vertical ticks, stepping up the screen
+  int tick_step;
+  int label_x;     // left edge of the vertical tick labels
+  int last_x;      // the curve's last column
+};
+
+constexpr AcrossChart kMassChart = {
+    Property::Mass, "Masa atomowa"_mz, "Liczba atomowa"_mz, "Masa atomowa"_mz, 400, 350, 50, 77, 539};
+constexpr AcrossChart kMeltingChart = {Property::Melting,
+                                       "Temperatura topnienia"_mz,
+                                       "Liczba atomowa"_mz,
+                                       "Temperatura topnienia (°C)"_mz,
+                                       350,
+                                       400,
+                                       50,
+                                       70,
+                                       499};
+constexpr AcrossChart kBoilingChart = {Property::Boiling,
+                                       "Temperatura wrzenia"_mz,
+                                       "Liczba atomowa"_mz,
+                                       "Temperatura wrzenia (°C, p=1atm)"_mz,
+                                       350,
+                                       400,
+                                       50,
+                                       70,
+                                       499};
+constexpr AcrossChart kIonizationChart = {Property::Ionization,
+                                          "Energia jonizacji"_mz,
+                                          "Liczba atomowa"_mz,
+                                          "Energia jonizacji (kJ/mol)"_mz,
+                                          400,
+                                          350,
+                                          50,
+                                          70,
+                                          499};
+constexpr AcrossChart kRadiusChart = {Property::Radius,
+                                      "Promień atomu"_mz,
+                                      "Liczba atomowa"_mz,
+                                      "Dlugość promienia atomu (pm)"_mz,
+                                      400,
+                                      350,
+                                      50,
+                                      77,
+                                      499};
+constexpr AcrossChart kDensityChart = {Property::Density,
+                                       "Gęstość"_mz,
+                                       "Liczba atomowa"_mz,
+                                       "Gęstość g/cm3, 25°C"_mz,
+                                       400,
+                                       360,
+                                       40,
+                                       85,
+                                       499};
+
+// The value a vertical tick at row y stands for.
+int TickValue(Property property, int y) {
+  switch (property) {
+    case Property::Mass:
+    case Property::Radius:
+      return 400 - y;
+    case Property::Melting:
+      return (350 - y) * 16;
+    case Property::Boiling:
+      return (350 - y) * 24;
+    case Property::Ionization:
+      return (400 - y) * 9;
+    case Property::Density:
+      return (400 - y) / 13;
+  }
+  return 0;
+}
+
+int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
+
+// The row of element z's step; false when the chart leaves the element out.
+bool PointRow(Property property, int z, int& y) {
+  const ElementRecord& e = ElementTable[static_cast<std::size_t>(z)];
+  switch (property) {
+    case Property::Mass:
+      y = 400 - Trunc(e.AtomicMass.ToDouble());
+      return true;
+    case Property::Melting:
+      // 0 (not applicable) and -1 (no data) both land on the zero line.
+      y = 350 - Trunc(e.MeltingPoint.ToDouble() / 16);
+      return true;
+    case Property::Boiling:
+      y = 350 - Trunc(e.BoilingPoint.ToDouble() / 24);
+      return true;
+    case Property::Ionization:
+      y = 400 - e.IonizationEnergy / 9;
+      return true;
+    case Property::Radius:
+      if (e.AtomicRadius.IsZero()) return false;
+      y = 400 - Trunc(e.AtomicRadius.ToDouble());
+      return true;
+    case Property::Density:
+      if (e.Density.IsMinusOne()) return false;
+      y = 400 - Trunc(e.Density.ToDouble() * 13);
+      return true;
+  }
+  return false;
+}
+
+void DrawAxes(int base) {
+  Line(100, 100, 100, 400);
+  Line(100, base, 540, base);
+}
+
+void VerticalTick(int y, int label_x, int value) {
+  Line(100, y, 97, y);
+  OutTextXY(label_x, y - 5, FormatReal(IntToReal48(value), 0));
+}
+
+void DrawAcrossChart(const AcrossChart& chart) {
+  HideMouse();
+  DrawChartFrame(chart.title, chart.x_caption, chart.y_caption);
+  DrawAxes(chart.base);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  for (int y = chart.first_tick; y >= 100; y -= chart.tick_step) {
+    VerticalTick(y, chart.label_x, TickValue(chart.property, y));
+  }
+  for (int x = 140; x <= 540; x += 40) {
+    Line(x, chart.base, x, chart.base + 2);
+    OutTextXY(x - 5, chart.base + 3, FormatReal(IntToReal48((x - 100) / 4), 0));
+  }
+
+  // Each element holds one height over its four columns; the first column
+  // of the next element joins on with a line, and a left-out element leaves
+  // a straight line across its gap.
+  SetColor(Yellow);
+  bool first = true;
+  for (std::int16_t x = 101; x <= chart.last_x; ++x) {
+    const int z = (x - 100) / 4;
+    if (z == 0) continue;
+    int y = 0;
+    if (!PointRow(chart.property, z, y)) continue;
+    if (first) {
+      MoveTo(x, y);
+      first = false;
+    } else {
+      LineTo(x, y);
+    }
+  }
+  ShowMouse();
+}
+
+double Electronegativity(int z) { return ElementTable[static_cast<std::size_t>(z)].Electronegativity.ToDouble(); }
+
+int ElectronegativityColumn(int z) { return 100 + Trunc(Electronegativity(z) * 100); }
+
+}  // namespace
+
+void DrawChartFrame(std::string_view title, std::string_view x_caption, std::string_view y_caption) {
+  SetFillStyle(SolidFill, Magenta);
+  Bar(0, 51, 640, 480);
+  SetColor(White);
+  SetTextStyle(ComplexFont, HorizDir, 4);
+  OutTextXY(320 - TextWidth(title) / 2, 50, title);
+  SetTextStyle(SmallFont, HorizDir, 7);
+  OutTextXY(320 - TextWidth(x_caption) / 2, 420, x_caption);
+  // Our library takes the point of vertical text as its upper end, so this
+  // centres the caption on y = 240.
+  SetTextStyle(SmallFont, VertDir, 7);
+  OutTextXY(40, 240 - TextWidth(y_caption) / 2, y_caption);
+}
+
+void ChartAtomicMass() { DrawAcrossChart(kMassChart); }
+void ChartMeltingPoint() { DrawAcrossChart(kMeltingChart); }
+void ChartBoilingPoint() { DrawAcrossChart(kBoilingChart); }
+void ChartIonizationEnergy() { DrawAcrossChart(kIonizationChart); }
+void ChartAtomicRadius() { DrawAcrossChart(kRadiusChart); }
+void ChartDensity() { DrawAcrossChart(kDensityChart); }
+
+// Electronegativity across, the atomic number up the screen at three rows
+// an element (1 to 92; the later elements have no value).
+void ChartElectronegativity() {
+  HideMouse();
+  DrawChartFrame("Elektroujemność"_mz, "Elektroujemność wg Paulinga"_mz, "Liczba atomowa"_mz);
+  DrawAxes(400);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  for (int y = 370; y >= 100; y -= 30) VerticalTick(y, 77, (400 - y) / 3);
+  for (int x = 150; x <= 540; x += 50) {
+    Line(x, 400, x, 402);
+    const Real48 value = format_real::Divide(IntToReal48(x - 100), IntToReal48(100));
+    OutTextXY(x - 2, 403, FormatReal(value, 1));
+  }
+
+  // A run of non-falling values is one line; a fall breaks it, so the
+  // falling element shows only its own short stroke; after a noble gas
+  // (no value) the line starts again at the next element with no joint.
+  SetColor(Yellow);
+  bool first = true;
+  for (std::int16_t y = 400; y >= 122; --y) {
+    const int z = (400 - y) / 3;
+    if (z == 0) continue;
+    if (ElementTable[static_cast<std::size_t>(z)].Electronegativity.IsZero()) {
+      MoveTo(ElectronegativityColumn(z + 1), y);
+      continue;
+    }
+    const int column = ElectronegativityColumn(z);
+    if (z > 1 && Electronegativity(z) < Electronegativity(z - 1)) MoveTo(column, y);
+    if (first) {
+      MoveTo(column, y);
+      first = false;
+    } else {
+      LineTo(column, y);
+    }
+  }
+  ShowMouse();
+}

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 
+#include "data/elements.h"
 #include "data/format_real.h"
+#include "data/oxidation_isotopes.h"
 
 namespace {
 
@@ -124,6 +127,74 @@ TEST(FormatRealTest, EveryExponentGivesADigitStringBelowTen) {
       }
     }
   }
+}
+
+// Every number of the tables as the screens show it: a plain decimal text
+// within half a unit of its last place.
+TEST(FormatRealTest, EveryValueOfTheTablesFormats) {
+  const std::regex shape("-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?");
+  auto check = [&](Real48 value, int decimals, const std::string& where) {
+    std::string text = FormatReal(value, static_cast<std::uint8_t>(decimals));
+    ASSERT_TRUE(std::regex_match(text, shape)) << where << ": \"" << text << "\"";
+    double v = value.ToDouble();
+    EXPECT_LE(std::fabs(std::stod(text) - v), 0.5 * std::pow(10.0, -decimals) + 1e-9 * std::fabs(v))
+        << where << ": " << text << " for " << v;
+    EXPECT_GE(format_real::FixedPoint(value, static_cast<std::uint8_t>(decimals)).size(), 20u) << where;
+  };
+  for (int z = 1; z <= kElementCount; ++z) {
+    const ElementRecord& r = ElementTable[static_cast<std::size_t>(z)];
+    std::string at = std::to_string(z) + " ";
+    check(IntToReal48(z), 4, at + "atomic number");
+    check(r.AtomicMass, 4, at + "AtomicMass");
+    check(r.Electronegativity, 4, at + "Electronegativity");
+    check(r.MeltingPoint, 2, at + "MeltingPoint");
+    check(r.BoilingPoint, 2, at + "BoilingPoint");
+    check(r.Density, 2, at + "Density");
+    check(r.AtomicRadius, 1, at + "AtomicRadius");
+    check(IntToReal48(r.IonizationEnergy), 4, at + "IonizationEnergy");
+    for (std::uint8_t n : ShellTable[static_cast<std::size_t>(z)].ShellCounts) check(IntToReal48(n), 0, at + "shell");
+    for (const auto& row : IsotopeTable[static_cast<std::size_t>(z)].Rows) {
+      for (std::uint16_t a : row) check(IntToReal48(a), 0, at + "mass number");
+    }
+  }
+}
+
+// The values the card pages show for the records given in full.
+TEST(FormatRealTest, CardValuesOfTheFullRecords) {
+  struct Case {
+    int z;
+    const char *mass, *electronegativity, *melting, *boiling, *density, *ionization, *radius;
+  } cases[] = {
+      {1, "1.0079", "2.1", "-259.32", "-252.88", "0.07", "1312", "30"},
+      {2, "4.0026", nullptr, nullptr, "-268.93", "0.13", "2372", "140"},
+      {26, "55.847", "1.9", "1536", "2750", "7.87", "761", "124"},
+      {80, "200.59", "1.9", "-38.83", "356.9", "13.54", "1007", "150"},
+      {92, "238.0289", "1.7", "1135", "3930", "19.05", "598", "138"},
+      {109, "266.1", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const ElementRecord& r = ElementTable[static_cast<std::size_t>(c.z)];
+    SCOPED_TRACE(c.z);
+    auto shows = [](const char* expected, Real48 value, int decimals) {
+      if (expected != nullptr) {
+        EXPECT_EQ(FormatReal(value, static_cast<std::uint8_t>(decimals)), expected);
+      }
+    };
+    shows(c.mass, r.AtomicMass, 4);
+    shows(c.electronegativity, r.Electronegativity, 4);
+    shows(c.melting, r.MeltingPoint, 2);
+    shows(c.boiling, r.BoilingPoint, 2);
+    shows(c.density, r.Density, 2);
+    shows(c.ionization, IntToReal48(r.IonizationEnergy), 4);
+    shows(c.radius, r.AtomicRadius, 1);
+  }
+  // The masses of the table that lie next to a half in their 12th digit.
+  // Yttrium's is 88.90585; stored, like 89.90585, just below the half, it
+  // comes out rounded up all the same.
+  EXPECT_EQ(FormatReal(ElementTable[25].AtomicMass, 4), "54.938");
+  EXPECT_EQ(FormatReal(ElementTable[39].AtomicMass, 4), "88.9059");
+  EXPECT_LT(ElementTable[39].AtomicMass.ToDouble(), 88.90585);
+  EXPECT_EQ(FormatReal(ElementTable[59].AtomicMass, 4), "140.9077");
 }
 
 }  // namespace

@@ -282,7 +282,9 @@ enum class Mark { Acute, Grave, Circumflex, Diaeresis, Dot, Cedilla, Ogonek, Str
 // Height where marks over a lower-case letter and over a capital begin.
 int MarkBase(const Style& s, bool capital) {
   if (s.tight) return capital ? s.top + 1 : XHeight(s) + 1;
-  return capital ? s.top + 2 : XHeight(s) + 3;
+  // Low over capitals: the card header's name stands so high that more
+  // would leave the screen.
+  return capital ? s.top + 1 : XHeight(s) + 3;
 }
 
 void AddMark(Glyph& g, const Style& s, Mark mark, bool capital, int cx, Box ink) {

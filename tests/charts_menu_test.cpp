@@ -183,7 +183,7 @@ TEST(ChartMenuTest, RightButtonAndKeysDoNothingButRightDuringALeftPressReleasesI
       "key enter",
       "shot keys.png",
       "press left",
-      "press right",  // buttons 3: the left press ends over button 1
+      "press right",  // both buttons down: the left press ends over button 1
       "shot chosen.png",
       "release right",
       "release left",

@@ -3,6 +3,7 @@
 // built here from the charts' tables; the curve against the element data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -178,6 +179,46 @@ TEST(ChartsTest, EverythingButTheCurveIsTheFrameAxesTicksAndLabels) {
         EXPECT_TRUE(c == White || (c == Yellow && f.base == 350)) << "tick " << t.label;
       }
     }
+  }
+}
+
+struct Ink {
+  int x1 = kScreenWidth, y1 = kScreenHeight, x2 = -1, y2 = -1;
+};
+
+// The box around the white pixels of a rectangle of the shot.
+Ink WhiteInk(const Shot& s, int x1, int y1, int x2, int y2) {
+  Ink ink;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (s.At(x, y) != White) continue;
+      ink.x1 = std::min(ink.x1, x);
+      ink.x2 = std::max(ink.x2, x);
+      ink.y1 = std::min(ink.y1, y);
+      ink.y2 = std::max(ink.y2, y);
+    }
+  }
+  return ink;
+}
+
+// The title over x = 320, the horizontal caption under the axis, the
+// vertical caption beside x = 40 centred on y = 240 (within the glyphs'
+// side bearings).
+TEST(ChartsTest, TitlesAndCaptionsAreCentred) {
+  const ChartShots shots = ShowEveryChart();
+  for (const Frame& f : Frames()) {
+    SCOPED_TRACE(mazovia::ToUtf8(f.title));
+    const Shot& shot = shots.chart[static_cast<std::size_t>(f.chart)];
+    const Ink title = WhiteInk(shot, 66, 51, 639, 89);
+    EXPECT_NEAR((title.x1 + title.x2) / 2.0, 320, 3);
+    const Ink x_caption = WhiteInk(shot, 66, 418, 639, 479);
+    EXPECT_NEAR((x_caption.x1 + x_caption.x2) / 2.0, 320, 3);
+    EXPECT_GE(x_caption.y1, 420);
+    const Ink y_caption = WhiteInk(shot, 0, 51, 65, 479);
+    EXPECT_NEAR((y_caption.y1 + y_caption.y2) / 2.0, 240, 3);
+    EXPECT_GE(y_caption.x1, 40);
+    // Taller than wide: it runs up the screen.
+    EXPECT_GT(y_caption.y2 - y_caption.y1, 4 * (y_caption.x2 - y_caption.x1));
   }
 }
 

@@ -1,0 +1,152 @@
+// Right-button hints in the running program: where the label stands for a
+// tile, a tile at the right edge, an actinide and an icon; what ends it; and
+// that the screen is exactly as before once it has gone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/mazovia.h"
+#include "table/hints.h"
+#include "table_support.h"
+
+namespace {
+
+using table_test::Middle;
+using table_test::Steps;
+
+struct Box {
+  int left, top, right, bottom;
+};
+
+// Width and height of a hint's text: the small font at size 4.
+struct TextSize {
+  int w, h;
+};
+TextSize SizeOf(std::string_view text) {
+  InstallFakeDevice();
+  SetGraphMode(VGAHi);
+  EXPECT_EQ(RegisterBGIfont(SmallFontObject()), SmallFont);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  return {TextWidth(text), TextHeight(text)};
+}
+
+// The label's outline black, its inside yellow with black text, and every
+// pixel outside it as on the start screen.
+void ExpectHint(const Shot& shot, const Shot& start, Box b, const std::string& what) {
+  ASSERT_EQ(shot.width, 640) << what;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool outline = (x == b.left || x == b.right) ? (y >= b.top && y <= b.bottom)
+                                                         : (y == b.top || y == b.bottom) && x >= b.left && x <= b.right;
+      const bool inside = x > b.left && x < b.right && y > b.top && y < b.bottom;
+      if (outline) {
+        ASSERT_EQ(shot.At(x, y), 0) << what << " outline at " << x << "," << y;
+      } else if (inside) {
+        ASSERT_TRUE(shot.At(x, y) == 14 || shot.At(x, y) == 0) << what << " inside at " << x << "," << y;
+      } else {
+        ASSERT_EQ(shot.At(x, y), start.At(x, y)) << what << " outside at " << x << "," << y;
+      }
+    }
+  }
+  // The text begins 4 right of the left edge; the first rows and columns
+  // inside stay yellow.
+  EXPECT_EQ(shot.At(b.left + 1, b.top + 1), 14) << what;
+  EXPECT_EQ(shot.At(b.left + 3, b.top + 5), 14) << what;
+  EXPECT_EQ(shot.At(b.right - 1, b.bottom - 1), 14) << what;
+  bool text = false;
+  for (int x = b.left + 4; x < b.right; ++x)
+    for (int y = b.top + 1; y < b.bottom; ++y) text = text || shot.At(x, y) == 0;
+  EXPECT_TRUE(text) << what;
+}
+
+TEST(HintTest, TheLongestIconTextFillsItsField) {
+  EXPECT_EQ(HintTexts[112 - 110].Length, 43);
+  EXPECT_EQ(HintTexts[112 - 110].Text(), "Szukanie pierwiastka według liczby atomowej"_mz);
+  EXPECT_EQ(HintTexts[119 - 110].Text(), "Metal, niemetal, połmetal"_mz);
+}
+
+TEST(HintTest, LabelsStandUnderTheirRegionAndLeaveTheScreenAsItWas) {
+  struct Case {
+    const char* name;
+    int region;
+    std::string_view text;
+    Box (*place)(TextSize);
+  } cases[] = {
+      // A tile: 8 right of its left edge, 4 below its bottom.
+      {"iron", 26, "Żelazo"_mz, [](TextSize t) { return Box{260, 243, 252 + t.w + 15, 239 + t.h + 9}; }},
+      // Column 18: pushed left to end at x 620.
+      {"helium", 2, "Hel"_mz, [](TextSize t) { return Box{613 - t.w, 123, 620, 119 + t.h + 9}; }},
+      // The actinide row: the label reaches down to y 468 + h.
+      {"thorium", 90, "Tor"_mz, [](TextSize t) { return Box{124, 463, 116 + t.w + 15, 459 + t.h + 9}; }},
+      // An icon: 18 below its bottom edge.
+      {"icon 112", 112, "Szukanie pierwiastka według liczby atomowej"_mz,
+       [](TextSize t) { return Box{94, 52, 86 + t.w + 15, 34 + t.h + 23}; }},
+  };
+  for (const Case& c : cases) {
+    const TextSize size = SizeOf(c.text);
+    ASSERT_GT(size.w, 0);
+    const Box box = c.place(size);
+    EXPECT_EQ(box.right - box.left, size.w + 7) << c.name;
+    EXPECT_EQ(box.bottom - box.top, size.h + 5) << c.name;
+    ASSERT_LT(box.bottom, 480) << c.name;
+    const ScriptRun run = RunScript(Steps({
+        "shot start.png",
+        "move " + Middle(c.region),
+        "press right",
+        "shot hint.png",
+        "release right",
+        "shot after.png",
+    }));
+    const Shot start = LoadShot(run.dir / "start.png");
+    ExpectHint(LoadShot(run.dir / "hint.png"), start, box, c.name);
+    EXPECT_EQ(LoadShot(run.dir / "after.png").pixels, start.pixels) << c.name;
+  }
+}
+
+TEST(HintTest, PressingTheLeftButtonTooEndsTheHint) {
+  const ScriptRun run = RunScript(Steps({
+      "shot start.png",
+      "move " + Middle(26),
+      "press right",
+      "shot hint.png",
+      "press left",
+      "shot both.png",
+  }));
+  const Shot start = LoadShot(run.dir / "start.png");
+  EXPECT_NE(LoadShot(run.dir / "hint.png").pixels, start.pixels);
+  EXPECT_EQ(LoadShot(run.dir / "both.png").pixels, start.pixels);
+}
+
+TEST(HintTest, LeavingTheRegionEndsTheHint) {
+  const TextSize ruthenium = SizeOf("Ruten"_mz);
+  const ScriptRun run = RunScript(Steps({
+      "shot start.png",
+      "move " + Middle(26),
+      "press right",
+      // Onto iron's own label, which lies over ruthenium's tile: iron's hint
+      // goes and ruthenium's comes while the button is still held.
+      "move 265 250",
+      "shot onto_label.png",
+      // Off every region: no hint at all.
+      "move 300 370",
+      "shot off.png",
+      "release right",
+      // Over no region the right button shows nothing.
+      "move 300 60",
+      "press right",
+      "shot nowhere.png",
+      "release right",
+      // The plain La-Lu tile is no region either.
+      "move 98 300",
+      "press right",
+      "shot plain_tile.png",
+  }));
+  const Shot start = LoadShot(run.dir / "start.png");
+  ExpectHint(LoadShot(run.dir / "onto_label.png"), start,
+             {260, 283, 252 + ruthenium.w + 15, 279 + ruthenium.h + 9}, "ruthenium");
+  EXPECT_EQ(LoadShot(run.dir / "off.png").pixels, start.pixels);
+  EXPECT_EQ(LoadShot(run.dir / "nowhere.png").pixels, start.pixels);
+  EXPECT_EQ(LoadShot(run.dir / "plain_tile.png").pixels, start.pixels);
+}
+
+}  // namespace

@@ -24,7 +24,9 @@
 
 namespace {
 
-enum class Field { Symbol, Mass, Electronegativity, Melting, Boiling, Ionization, Shells, Block, Natural, Density };
+enum class Field {
+  Symbol, Mass, Electronegativity, Melting, Boiling, Ionization, Shells, Block, Natural, Density, Radius
+};
 
 const char* FieldName(Field f) {
   switch (f) {
@@ -38,6 +40,7 @@ const char* FieldName(Field f) {
     case Field::Block: return "block";
     case Field::Natural: return "natural isotopes";
     case Field::Density: return "density";
+    case Field::Radius: return "atomic radius";
   }
   return "?";
 }
@@ -95,6 +98,8 @@ const Difference kDeliberate[] = {
     {41, Field::Shells, "reference fault"},
     {43, Field::Shells, "reference fault"},
     {103, Field::Shells, "5f14 6d1 7s2 of its time"},
+    // Boron's van der Waals radius as the handbooks gave it after Bondi.
+    {5, Field::Radius, "208, the reference 180"},
     // Natural isotopes: tantalum counts as a single nuclide (181; its 180 is
     // 0.012 %); protactinium lists 234 of the uranium series beside 231.
     {73, Field::Natural, "181 only"},
@@ -112,6 +117,7 @@ bool IsDeliberate(int z, Field f) {
 struct RefElement {
   std::string symbol;
   std::optional<double> mass, electronegativity, melting, boiling, ionization, density;
+  std::optional<double> covalent_radius, van_der_waals_radius;  // pm
   std::string block;
   std::optional<std::array<int, 7>> shells;
   std::optional<std::set<int>> natural;
@@ -175,6 +181,10 @@ Reference ReadBodr(const std::string& dir, std::string& error) {
       // Electronvolts per atom, turned into kJ/mol; 0 means not known.
       if (ref_name == "bo:ionization" && value > 0) e.ionization = value * 96.4853;
       if (ref_name == "bo:periodTableBlock") e.block = text;
+      // Angstroms, turned into pm. The reference fills the van der Waals
+      // radius it does not know with 2.0 A: no value.
+      if (ref_name == "bo:radiusCovalent" && value > 0) e.covalent_radius = value * 100;
+      if (ref_name == "bo:radiusVDW" && value > 0 && value != 2.0) e.van_der_waals_radius = value * 100;
       if (ref_name == "bo:electronicConfiguration") configuration = text;
     }
     if (z < 1 || z > kElementCount) continue;
@@ -301,6 +311,11 @@ Comparison CompareWithBodr(const Tables& t, const Reference& ref) {
     }
     if (!r.BoilingPoint.IsMinusOne()) c.Near(z, Field::Boiling, r.BoilingPoint.ToDouble(), e.boiling, 50);
     if (r.IonizationEnergy != 0) c.Near(z, Field::Ionization, r.IonizationEnergy, e.ionization, 2, 0.03);
+    // The covalent and van der Waals radii; the reference has no metallic ones.
+    if (r.RadiusKind == RadiusCovalent) c.Near(z, Field::Radius, r.AtomicRadius.ToDouble(), e.covalent_radius, 7);
+    if (r.RadiusKind == RadiusVanDerWaals) {
+      c.Near(z, Field::Radius, r.AtomicRadius.ToDouble(), e.van_der_waals_radius, 10);
+    }
     const ShellRecord& s = t.shells[static_cast<std::size_t>(z)];
     if (e.shells && z <= 105) {
       std::array<int, 7> ours{};
@@ -390,7 +405,8 @@ TEST_F(ReferenceTest, AgreesWithTheBlueObeliskDataRepository) {
   // The reader really read the reference: enough values of every field.
   const std::map<Field, int> at_least = {{Field::Symbol, 103}, {Field::Mass, 100},  {Field::Electronegativity, 75},
                                          {Field::Melting, 85},  {Field::Boiling, 80}, {Field::Ionization, 95},
-                                         {Field::Shells, 100},  {Field::Block, 109},  {Field::Natural, 80}};
+                                         {Field::Shells, 100},  {Field::Block, 109},  {Field::Natural, 80},
+                                         {Field::Radius, 18}};
   for (const auto& [field, n] : at_least) EXPECT_GE(c.compared[field], n) << FieldName(field);
 }
 
@@ -440,6 +456,9 @@ TEST_F(ReferenceTest, DamagedCopiesFail) {
          for (std::size_t z = kElementCount; z > 60; --z) t.elements[z].BoilingPoint = t.elements[z - 1].BoilingPoint;
        },
        "62 boiling point"},
+      {"a covalent radius in angstroms",
+       [](Tables& t) { t.elements[17].AtomicRadius = 0.99_r48; },
+       "17 atomic radius"},
       {"an ionization energy left in eV",
        [](Tables& t) { t.elements[11].IonizationEnergy = 5; },
        "11 ionization energy"},

@@ -275,7 +275,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
             "~2", "1s~22s~22p~63s~23p~63d~1~04s~24p~6",
             "1898", -156.6_r48, -152.3_r48, "27(~6)", 2.16_r48, "2*10~-~8",
             RadiusVanDerWaals, 202_r48, "0", "-",
-            "85: 10.7 a: ~8~5Rb", 0, MetalClassNonMetal, OccurrenceOther),
+            "81: 2.1*10~5 a: ~8~1Br", 0, MetalClassNonMetal, OccurrenceOther),
     // 37
     Element("Rb", "Rubid", StateSolid, OxideBasic, 85.4678_r48, 0.8_r48, 403,
             "~1", "1s~22s~22p~63s~23p~63d~1~04s~24p~65s~1",

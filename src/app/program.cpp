@@ -11,6 +11,7 @@
 #include "app/runtime.h"
 #include "app/screen.h"
 #include "build_info.h"
+#include "card/card.h"
 #include "charts/chart_menu.h"
 #include "platform/device.h"
 #include "search/search_dialogs.h"
@@ -102,9 +103,7 @@ void ExitQuestion() {
 void Dispatch() {
   // Rows are tested one after another on the current Selection, which the
   // called routines may change.
-  if (Selection >= 1 && Selection <= 109) {
-    // The element card.
-  }
+  if (Selection >= 1 && Selection <= 109) ShowElementCard();
   if (Selection == 110) SearchBySymbol();
   if (Selection == 111) SearchByName();
   if (Selection == 112) SearchByNumber();

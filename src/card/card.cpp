@@ -1,0 +1,377 @@
+#include "card/card.h"
+
+#include <cstddef>
+#include <string>
+
+#include "app/console.h"
+#include "app/graph.h"
+#include "app/mouse.h"
+#include "app/program.h"
+#include "data/elements.h"
+#include "data/format_real.h"
+#include "table/table_screen.h"
+#include "ui/bevel.h"
+#include "ui/markup.h"
+
+bool Pages12Shown = true;
+bool Pages34Shown = false;
+std::int16_t CardButton = 0;
+
+const std::array<CardButtonRect, 11> CardButtons = {{
+    {0, 0, 0, 0},
+    {11, 429, 31, 449},     // folded corner of the left page
+    {608, 429, 628, 449},   // folded corner of the right page
+    {1, 454, 91, 478},      // first element
+    {92, 454, 182, 478},    // ten back
+    {183, 454, 273, 478},   // previous
+    {274, 454, 364, 478},   // next
+    {365, 454, 455, 478},   // ten forward
+    {456, 454, 546, 478},   // last element
+    {547, 454, 637, 478},   // back to the table
+    {0, 0, 0, 0},
+}};
+
+const std::array<std::string_view, 10> CardButtonLabels = {
+    "", "", "", "Pierwszy", "<<", "<", ">", ">>", "Ostatni", "Wroc",
+};
+
+namespace {
+
+constexpr int kFirstElement = 1;
+constexpr int kLastElement = 109;
+constexpr int kLeftButton = 1;
+constexpr int kBackCorner = 1;
+constexpr int kForwardCorner = 2;
+constexpr int kFirstLabelled = 3;
+constexpr int kLeave = 9;
+
+const ElementRecord& Shown() { return ElementTable[static_cast<std::size_t>(Selection)]; }
+
+void Triangle(int a_x, int a_y, int b_x, int b_y, int c_x, int c_y, int color) {
+  HideMouse();
+  SetColor(color);
+  Line(a_x, a_y, b_x, b_y);
+  Line(b_x, b_y, c_x, c_y);
+  Line(c_x, c_y, a_x, a_y);
+  ShowMouse();
+}
+
+// The edges of the sheet swinging over the spine: from the top and the
+// bottom of the spine out to column x, lifted by k at both ends.
+void SheetOutline(int x, int k) {
+  Line(319, 99, x, 100 - k);
+  Line(319, 450, x, 449 + k);
+  Line(x, 100 - k, x, 449 + k);
+}
+
+// The sheet standing upright over the spine.
+void UprightSheet(int k) {
+  Line(319, 99, 319, 100 - k);
+  Line(319, 450, 319, 449 + k);
+}
+
+// One frame of the animation: drawn, shown for 5 ms, and taken away again
+// by drawing it a second time (the lines are exclusive-or).
+void SheetFrame(int x, int k) {
+  SheetOutline(x, k);
+  Delay(5);
+  SheetOutline(x, k);
+}
+
+void PressAndTrack() {
+  do {
+    CardButton = CardButtonAt();
+    if (CardButton >= kFirstLabelled) {
+      const CardButtonRect& r = CardButtons[static_cast<std::size_t>(CardButton)];
+      if (MouseButtonsAre(kLeftButton)) {
+        HideMouse();
+        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 1);
+        ShowMouse();
+        while (MouseButtonsAre(kLeftButton) && CardButtonAt() == CardButton) {
+        }
+        HideMouse();
+        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 0);
+        ShowMouse();
+      } else {
+        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 2);
+      }
+    }
+  } while (MouseButtonsAre(kLeftButton));
+}
+
+}  // namespace
+
+void ShowElementCard() {
+  Pages12Shown = true;
+  Pages34Shown = false;
+  HideMouse();
+  SetFillStyle(SolidFill, Blue);
+  Bar(0, 0, 640, 480);
+  DrawCardHeader();
+  DrawLeftPageEdges();
+  DrawRightPageEdges();
+  ClearLeftPage();
+  ClearRightPage();
+  DrawCardButtons();
+  DrawCardPage1();
+  DrawCardPage2();
+  ShowMouse();
+  CardLoop();
+}
+
+void CardLoop() {
+  // The press that opened the card must not act on it.
+  while (MouseButtonsAre(kLeftButton)) {
+  }
+  for (;;) {
+    while (!MouseButtonsAre(kLeftButton)) {
+    }
+    PressAndTrack();
+    if (Pages12Shown && CardButton == kForwardCorner) {
+      TurnPageForward();
+      Pages12Shown = false;
+      Pages34Shown = true;
+    }
+    if (Pages34Shown && CardButton == kBackCorner) {
+      TurnPageBack();
+      Pages12Shown = true;
+      Pages34Shown = false;
+    }
+    if (CardButton >= 3 && CardButton <= 5 && Selection > kFirstElement) {
+      if (CardButton == 3) Selection = kFirstElement;
+      if (CardButton == 4) {
+        Selection = static_cast<std::int16_t>(Selection - 10);
+        if (Selection < kFirstElement) Selection = kFirstElement;
+      }
+      if (CardButton == 5) Selection = static_cast<std::int16_t>(Selection - 1);
+      DrawCurrentPages();
+    }
+    if (CardButton >= 6 && CardButton <= 8 && Selection < kLastElement) {
+      if (CardButton == 6) Selection = static_cast<std::int16_t>(Selection + 1);
+      if (CardButton == 7) {
+        Selection = static_cast<std::int16_t>(Selection + 10);
+        if (Selection > kLastElement) Selection = kLastElement;
+      }
+      if (CardButton == 8) Selection = kLastElement;
+      DrawCurrentPages();
+    }
+    if (CardButton == kLeave) {
+      DrawTableScreen();
+      while (MouseButtonsAre(kLeftButton)) {
+      }
+      return;
+    }
+  }
+}
+
+std::uint8_t CardButtonAt() {
+  const auto x = static_cast<std::uint16_t>(MouseX());
+  const auto y = static_cast<std::uint16_t>(MouseY());
+  for (std::size_t i = 1; i < CardButtons.size(); ++i) {
+    const CardButtonRect& r = CardButtons[i];
+    if (r.x1 == 0 || r.y1 == 0 || r.x2 == 0 || r.y2 == 0) return 0;
+    if (static_cast<std::uint16_t>(r.x1) <= x && x <= static_cast<std::uint16_t>(r.x2) &&
+        static_cast<std::uint16_t>(r.y1) <= y && y <= static_cast<std::uint16_t>(r.y2)) {
+      return static_cast<std::uint8_t>(i);
+    }
+  }
+  return 0;
+}
+
+void DrawCardHeader() {
+  const ElementRecord& e = Shown();
+  HideMouse();
+  SetFillStyle(SolidFill, Blue);
+  Bar(1, 1, 640, 99);
+
+  // The name, centred, so tall that it is drawn from above the screen's top.
+  SetColor(LightMagenta);
+  SetTextStyle(ComplexFont, HorizDir, 1);
+  SetUserCharSize(12, 10, 26, 10);
+  OutTextXY(320 - TextWidth(e.Name.Text()) / 2, -17, e.Name.Text());
+
+  SetColor(White);
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(13, 10, 15, 10);
+  MoveTo(30, 10);
+  OutText("Symbol");
+  MoveTo(30, 30);
+  OutText("chemiczny:");
+  SetColor(Yellow);
+  SetTextStyle(SimplexFont, HorizDir, 4);
+  MoveTo(30, 43);
+  OutText(e.Symbol.Text());
+
+  SetColor(White);
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(13, 10, 15, 10);
+  MoveTo(530, 10);
+  OutText("Liczba");
+  MoveTo(530, 30);
+  OutText("atomowa:");
+  SetColor(Yellow);
+  SetTextStyle(SimplexFont, HorizDir, 4);
+  MoveTo(530, 43);
+  OutText(FormatReal(IntToReal48(Selection), 4));
+  ShowMouse();
+}
+
+void DrawLeftPageEdges() {
+  HideMouse();
+  SetColor(White);
+  Rectangle(11, 100, 319, 449);
+  Line(318, 100, 318, 449);  // the spine
+  // Stacked page edges at the outer side, alternately dark and white.
+  for (int x = 10; x >= 5; --x) {
+    SetColor(x % 2 == 0 ? DarkGray : White);
+    Line(x, 100, x, 449);
+  }
+  SetColor(White);
+  Line(10, 100, 5, 100);
+  Line(10, 449, 5, 449);
+  ShowMouse();
+}
+
+void DrawRightPageEdges() {
+  HideMouse();
+  SetColor(White);
+  Rectangle(319, 100, 628, 449);
+  for (int x = 629; x <= 634; ++x) {
+    SetColor(x % 2 == 1 ? DarkGray : White);
+    Line(x, 100, x, 449);
+  }
+  SetColor(White);
+  Line(629, 100, 634, 100);
+  Line(629, 449, 634, 449);
+  ShowMouse();
+}
+
+void ClearLeftPage() {
+  HideMouse();
+  SetFillStyle(SolidFill, Cyan);
+  Bar(12, 101, 317, 448);
+  ShowMouse();
+}
+
+void ClearRightPage() {
+  HideMouse();
+  SetFillStyle(SolidFill, Cyan);
+  Bar(320, 101, 627, 448);
+  ShowMouse();
+}
+
+void DrawLeftCorner() { Triangle(12, 429, 31, 429, 31, 448, White); }
+void DrawRightCorner() { Triangle(627, 429, 608, 429, 608, 448, White); }
+void EraseLeftCorner() { Triangle(12, 429, 31, 429, 31, 448, Cyan); }
+void EraseRightCorner() { Triangle(627, 429, 608, 429, 608, 448, Cyan); }
+
+void DrawPageNumber(std::uint8_t n) {
+  std::string text = "-";
+  text += static_cast<char>('0' + n % 10);
+  text += '-';
+  const int centre = (n % 2 == 1) ? 165 : 473;
+  HideMouse();
+  SetColor(LightGreen);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(centre - TextWidth(text) / 2, 447 - TextHeight(text), text);
+  ShowMouse();
+}
+
+void DrawCardButtons() {
+  HideMouse();
+  for (std::size_t i = kFirstLabelled; i <= kLeave; ++i) {
+    const CardButtonRect& r = CardButtons[i];
+    const std::string_view label = CardButtonLabels[i];
+    DrawBevel(r.x1, r.y1, r.x2, r.y2, 1, 0, 1);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    const int w = TextWidth(label);
+    const int h = TextHeight(label);
+    const int x = r.x1 + (r.x2 - r.x1) / 2 - w / 2;
+    const int y = r.y2 - (r.y2 - r.y1) / 2 - h / 2;
+    // White under black, one pixel higher.
+    OutTextShadow(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), label, White, Black, 0, 0);
+  }
+  ShowMouse();
+}
+
+void DrawCurrentPages() {
+  HideMouse();
+  DrawCardHeader();
+  if (Pages12Shown) {
+    DrawCardPage1();
+    DrawCardPage2();
+  } else {
+    DrawCardPage3();
+    DrawCardPage4();
+  }
+  ShowMouse();
+}
+
+void TurnPageForward() {
+  HideMouse();
+  EraseRightCorner();
+  SetColor(White);
+  SetWriteMode(XorPut);
+  // The right page rises over the spine...
+  int x = 628;
+  int k = 1;
+  for (;;) {
+    SheetFrame(x, k);
+    x -= 5;
+    ++k;
+    if (x <= 319) break;
+    --x;
+  }
+  // ...stands upright while the page it uncovered is drawn...
+  UprightSheet(k);
+  SetWriteMode(CopyPut);
+  DrawCardPage4();
+  SetColor(White);
+  SetWriteMode(XorPut);
+  UprightSheet(k);
+  // ...and comes down on the left.
+  x = 314;
+  for (;;) {
+    SheetFrame(x, k);
+    x -= 5;
+    --k;
+    if (x <= 11) break;
+    --x;
+  }
+  SetWriteMode(CopyPut);
+  DrawCardPage3();
+  ShowMouse();
+}
+
+void TurnPageBack() {
+  HideMouse();
+  EraseLeftCorner();
+  SetColor(White);
+  SetWriteMode(XorPut);
+  int x = 11;
+  int k = 1;
+  for (;;) {
+    SheetFrame(x, k);
+    x += 5;
+    ++k;
+    if (x >= 319) break;
+    ++x;
+  }
+  UprightSheet(k);
+  SetWriteMode(CopyPut);
+  DrawCardPage1();
+  SetColor(White);
+  SetWriteMode(XorPut);
+  UprightSheet(k);
+  x = 324;
+  for (;;) {
+    SheetFrame(x, k);
+    x += 5;
+    --k;
+    if (x >= 628) break;
+    ++x;
+  }
+  SetWriteMode(CopyPut);
+  DrawCardPage2();
+  ShowMouse();
+}

@@ -1,0 +1,56 @@
+// The element card: an open notebook over the whole screen with four pages
+// of data about the element Selection, buttons to step through the
+// elements, and folded page corners that turn to pages 3-4 and back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// Which pair of pages is open; exactly one is true while the card is open.
+extern bool Pages12Shown;
+extern bool Pages34Shown;
+// The card button last found under the cursor: 0 none, 1..9.
+extern std::int16_t CardButton;
+
+struct CardButtonRect {
+  std::int16_t x1, y1, x2, y2;  // corners included
+};
+// Buttons 1..9 (entry 0 unused); entry 10, all zero, ends the table.
+// 1 and 2 are the folded corners of the left and the right page.
+extern const std::array<CardButtonRect, 11> CardButtons;
+// Labels of buttons 3..9, drawn in the 8x8 font.
+extern const std::array<std::string_view, 10> CardButtonLabels;
+
+// Opens the card on the element Selection and returns when the user leaves
+// it by "Wroc", with the table screen drawn again; Selection is then the
+// element shown last.
+void ShowElementCard();
+void CardLoop();
+// Number of the card button under the cursor, 0 for none.
+std::uint8_t CardButtonAt();
+
+void DrawCardHeader();
+void DrawCardButtons();
+// The header and the open pair of pages of the element Selection.
+void DrawCurrentPages();
+void TurnPageForward();
+void TurnPageBack();
+
+void DrawLeftPageEdges();
+void DrawRightPageEdges();
+void ClearLeftPage();
+void ClearRightPage();
+void DrawLeftCorner();
+void DrawRightCorner();
+void EraseLeftCorner();
+void EraseRightCorner();
+// "-n-" at the foot of page n (1..4).
+void DrawPageNumber(std::uint8_t n);
+
+// The page contents for the element Selection: 1 and 3 on the left page,
+// 2 and 4 on the right.
+void DrawCardPage1();
+void DrawCardPage2();
+void DrawCardPage3();
+void DrawCardPage4();

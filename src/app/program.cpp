@@ -11,6 +11,9 @@
 #include "app/runtime.h"
 #include "app/screen.h"
 #include "build_info.h"
+#include "info/about_box.h"
+#include "info/constants_page.h"
+#include "info/help_screen.h"
 #include "card/card.h"
 #include "charts/chart_menu.h"
 #include "platform/device.h"
@@ -116,6 +119,9 @@ void Dispatch() {
   if (Selection == 119) OverlayToggle(MetalOverlayOn);
   if (Selection == 120) OverlayToggle(TraceOverlayOn);
   if (Selection == 121) OverlayToggle(OccurrenceOverlayOn);
+  if (Selection == 122) ShowConstantsPage();
+  if (Selection == 123) ShowAbout();
+  if (Selection == 124) ShowHelp();
   if (Selection == 125) ExitQuestion();
 }
 

@@ -1,0 +1,124 @@
+#include "info/constants_page.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/graph.h"
+#include "app/mazovia.h"
+#include "app/mouse.h"
+#include "table/table_screen.h"
+#include "ui/dialogs.h"
+#include "ui/markup.h"
+
+namespace {
+
+// "~" raises the next character and "_" lowers it; the digits in brackets
+// are the uncertainty of the last digits. A u stands where a mu is meant:
+// a comma drawn under it gives it the tail.
+constexpr std::array<std::string_view, 5> kMasses = {
+    "masa elektronu m_e: 9.109534(47)*10~-~3~1 kg"_mz,
+    "masa protonu m_p: 1.6726485(86)*10~-~2~7 kg = 1836.15152(70) m_e"_mz,
+    "masa neutronu m_n: 1.6749543(86)*10~-~2~7 kg = 1838.68366(4) m_e"_mz,
+    "masa mionu  m_u: 1.883566(11)*10~-~2~8 kg = 206.76865(47) m_e"_mz,
+    "1/12 masy ~1~2C (1j.m.a.): 1.660540(1)*10~-~2~7 kg"_mz,
+};
+
+constexpr std::array<std::string_view, 12> kConstants = {
+    "Klasyczny promień elektronu      : r_e =2.817938(7)*10~-~1~5 m"_mz,
+    "Ładunek elektronu                : e =1.6021892(46)*10~-~1~9 C"_mz,
+    "Stosunek e/m_e                   : 1.758804(4)*10~1~1 C*kg~-~1"_mz,
+    "Objętość molowa gazu doskonałego : V_o=22.41399(4) dm~3*mol~-~1"_mz,
+    "Stała Boltzmanna                 : k =1.380651(2)*10~-~2~3 J*K~-~1"_mz,
+    "Stała Rodberga                   : R =1.097373153(1)*10~7 m~-~1"_mz,
+    "Magnteon Bohra                   : u_B=9.274015(3)*10~-~2~4 J*T~-~1"_mz,
+    "Stała gazowa                     : R =8.31447(1) J*mol~-~1*K~-~1"_mz,
+    "Liczba Avogadro                  : N =6.022137(4)*10~2~3 mol~-~1"_mz,
+    "Stała Faradaya                   : F =96485.31(3) C*mol~-~1"_mz,
+    "Prędkość światła w próżni        : c =299792458 m*s~-~1"_mz,
+    "Stała Plancka                    : h =6.626076(4)*10~-~3~4 J*s"_mz,
+};
+
+constexpr std::array<std::string_view, 6> kConversions = {
+    "0°C   = 273.15K"_mz, "1 cal = 4.1868 J"_mz, "1 cal = 4.1840 J"_mz,
+    "     (termochemia)"_mz, "1 atm = 101325 Pa"_mz, "1 atm = 760 mmHg"_mz,
+};
+
+constexpr std::array<std::string_view, 16> kPrefixes = {
+    "atto (a)  = 10~-~1~8"_mz, "femto (f) = 10~-~1~5"_mz, "piko (p)  = 10~-~1~2"_mz,
+    "nano (n)  = 10~-~9"_mz,   "mikro (u) = 10~-~6"_mz,   "mili (m)  = 10~-~3"_mz,
+    "centy (c) = 10~-~2"_mz,   "decy (d)  = 10~-~1"_mz,   "deka (da) = 10~1"_mz,
+    "hekto (h) = 10~2"_mz,     "kilo (k)  = 10~3"_mz,     "mega (M)  = 10~6"_mz,
+    "giga (G)  = 10~9"_mz,     "tera (T)  = 10~1~2"_mz,   "peta (P)  = 10~1~5"_mz,
+    "eksa (E)  = 10~1~8"_mz,
+};
+
+template <std::size_t N>
+void DrawLines(const std::array<std::string_view, N>& lines, int x, int y, int step) {
+  for (std::string_view line : lines) {
+    OutTextScript(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), line);
+    y += step;
+  }
+}
+
+// Where OutTextScript puts the character at `index` of a line drawn from x:
+// every character drawn before it moves the pen by its own width; a marker
+// is not drawn, the character after it always is.
+int ScriptCharX(std::string_view line, std::size_t index, int x) {
+  for (std::size_t i = 0; i < index; ++i) {
+    if ((line[i] == '~' || line[i] == '_') && ++i == index) break;
+    x += TextWidth(line.substr(i, 1));
+  }
+  return x;
+}
+
+// In the small font the comma is a dot on the base line, its left edge one
+// pixel right of the pen, with a tail below it. Drawn at the u's own height
+// with the dot on the u's left stem, the tail hangs from the stem: a mu.
+constexpr int kCommaTopInk = 1;
+constexpr int kCommaDrop = 0;
+
+// The u at `index` of a line drawn from x; u_y is where the u itself was
+// drawn (lower than the line when it is a subscript).
+void MuTail(std::string_view line, std::size_t index, int x, int u_y) {
+  OutTextXY(ScriptCharX(line, index, x) - kCommaTopInk, u_y + kCommaDrop, ",");
+}
+
+}  // namespace
+
+void ShowConstantsPage() {
+  HideMouse();
+  SetFillStyle(SolidFill, Red);
+  Bar(0, 0, 640, 480);
+  // Masses top left, conversions top right, constants and prefixes below
+  // them, the footnote along the bottom.
+  SetColor(Black);
+  Line(0, 137, 640, 137);
+  Line(490, 0, 490, 405);
+  Line(0, 405, 640, 405);
+
+  SetTextStyle(SmallFont, HorizDir, 5);
+  SetColor(White);
+  DrawLines(kMasses, 10, 20, 21);
+  // "m_u": the u is a subscript, lowered by half the line's height.
+  MuTail(kMasses[3], kMasses[3].find("_u") + 1, 10, 83 + TextHeight(kMasses[3]) / 2);
+
+  SetColor(Yellow);
+  DrawLines(kConstants, 10, 151, 21);
+  MuTail(kConstants[6], kConstants[6].find("u_B"), 10, 277);
+
+  SetColor(LightRed);
+  DrawLines(kConversions, 500, 20, 15);
+
+  SetColor(LightMagenta);
+  DrawLines(kPrefixes, 500, 150, 15);
+  MuTail(kPrefixes[4], kPrefixes[4].find("(u)") + 1, 500, 210);
+
+  SetTextStyle(SmallFont, HorizDir, 4);
+  SetColor(White);
+  OutTextXY(20, 435, "W nawiasie wskazano błąd pomiaru ostatnich cyfr."_mz);
+  OutTextXY(20, 445, "Na przykład błąd wyznaczenia stałej gazowej R jest równy około 0.00001."_mz);
+  ShowMouse();
+
+  InfoBox(550, 435, 60, 30, "OK", 2);
+  DrawTableScreen();
+}

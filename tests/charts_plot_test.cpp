@@ -3,6 +3,8 @@
 // built here from the charts' tables; the curve against the element data.
 #include <gtest/gtest.h>
 
+#include "data/format_real.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -316,7 +318,10 @@ TEST(ChartsTest, SkippedElementsAreBridgedByStraightLines) {
 }
 
 double Pauling(int z) { return E(z).Electronegativity.ToDouble(); }
-int PaulingColumn(int z) { return 100 + Trunc(Pauling(z) * 100); }
+// The product is taken in the tables' 6-byte arithmetic, as the chart does.
+int PaulingColumn(int z) {
+  return 100 + Trunc(format_real::Multiply(E(z).Electronegativity, IntToReal48(100)).ToDouble());
+}
 
 // Which columns of a row hold curve pixels.
 std::vector<int> YellowColumns(const Shot& s, int y) {
@@ -334,6 +339,8 @@ TEST(ChartsTest, ElectronegativityRunsUpTheScreenAndBreaksAtFalls) {
   for (int y = 395; y <= 397; ++y) EXPECT_EQ(shot.At(309, y), Yellow) << y;
   EXPECT_EQ(shot.At(310, 396), Magenta);
   for (int y = 371; y <= 373; ++y) EXPECT_EQ(shot.At(500, y), Yellow) << y;
+  // Sodium's 0.9 (stored a little below) lands on its round column.
+  EXPECT_EQ(PaulingColumn(11), 190);
   // Uranium is the last element drawn.
   for (int y = 122; y <= 124; ++y) EXPECT_EQ(shot.At(PaulingColumn(92), y), Yellow) << y;
   for (int y = 100; y <= 121; ++y) EXPECT_TRUE(YellowColumns(shot, y).empty()) << y;

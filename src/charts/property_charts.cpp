@@ -167,7 +167,13 @@ void DrawAcrossChart(const AcrossChart& chart) {
 
 double Electronegativity(int z) { return ElementTable[static_cast<std::size_t>(z)].Electronegativity.ToDouble(); }
 
-int ElectronegativityColumn(int z) { return 100 + Trunc(Electronegativity(z) * 100); }
+// Multiplied in the tables' own 6-byte arithmetic: values stored a little
+// below one decimal (0.9, 1.9) then land on their round column; hydrogen's
+// 2.1 stays just below it (309).
+int ElectronegativityColumn(int z) {
+  const Real48 en = ElementTable[static_cast<std::size_t>(z)].Electronegativity;
+  return 100 + Trunc(format_real::Multiply(en, IntToReal48(100)).ToDouble());
+}
 
 }  // namespace
 

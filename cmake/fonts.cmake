@@ -59,3 +59,8 @@ add_custom_command(
   COMMENT "Generating the fonts"
   VERBATIM)
 list(APPEND TABELOR_GENERATED_SOURCES ${_fonts_out})
+
+# The Hershey fonts' terms ask for their acknowledgement to go with the font
+# data, which is inside the program.
+include(GNUInstallDirs)
+install(FILES ${CMAKE_SOURCE_DIR}/assets/fonts/README DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME FONTS)

@@ -2,7 +2,7 @@
 // size the program uses, and the drawn glyphs staying in the text's box.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 

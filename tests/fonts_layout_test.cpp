@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/fonts.h"
 #include "app/mazovia.h"
@@ -77,7 +76,7 @@ struct Line {
   Size size;
   int x;      // where the line starts
   int limit;  // the first column it must not reach
-  std::vector<Piece> pieces;
+  Piece pieces[5];  // unused ones are empty
 };
 
 int LineEnd(const Line& l) {
@@ -87,9 +86,11 @@ int LineEnd(const Line& l) {
   return x;
 }
 
+// Tables as plain arrays: some compilers stumble over the _mz literal in
+// an initializer list.
+
 // Card pages: the left page's interior ends at 317, the right page's at 627.
-const std::vector<Line>& CardLines() {
-  static const std::vector<Line> lines = {
+const Line kCardLines[] = {
       {"page 1", Small, kCardPages, 22, 318, {{"Masa atomowa (u):"_mz}, {"258.0986"}}},
       {"page 1", Small, kCardPages, 22, 318,
        {{"Wartościowość (gruby: ~t~y~p~o~w~a): "_mz, Draw::Bold}, {"~2,3,4,6,~7", Draw::Bold}}},
@@ -151,13 +152,10 @@ const std::vector<Line>& CardLines() {
       {"header", Simplex, kSize4, 30, 190, {{"Une"}}},
       {"header", Small, kCardPages, 530, 640, {{"atomowa:"}}},
       {"header", Simplex, kSize4, 530, 640, {{"109"}}},
-  };
-  return lines;
-}
+};
 
 // Table screen, legend, dialogs, constants page, About box, charts.
-const std::vector<Line>& ScreenLines() {
-  static const std::vector<Line> lines = {
+const Line kScreenLines[] = {
       // The legend: its area ends at 410; the strip 411..490 only takes
       // the first line.
       {"legend", Small, kSize4, 137, 491, {{"Numeracja grup stosowana przez Chemical Abstracs do 1986 r."}}},
@@ -241,11 +239,9 @@ const std::vector<Line>& ScreenLines() {
       // The card header's name is centred on x 320 between the captions
       // on the left (to about x 110) and those on the right (from 530).
       {"card name", Complex, kCardName, 0, 2 * (530 - 320) + 1, {{"Pierwiastek 104"}}},
-  };
-  return lines;
-}
+};
 
-void ExpectFit(const std::vector<Line>& lines) {
+void ExpectFit(std::span<const Line> lines) {
   for (const Line& l : lines) {
     std::string text;
     for (const Piece& p : l.pieces) text += mazovia::ToUtf8(p.text);
@@ -253,9 +249,9 @@ void ExpectFit(const std::vector<Line>& lines) {
   }
 }
 
-TEST(FontLayout, CardTextsStayOnTheirPages) { ExpectFit(CardLines()); }
+TEST(FontLayout, CardTextsStayOnTheirPages) { ExpectFit(kCardLines); }
 
-TEST(FontLayout, ScreenTextsStayInTheirPlaces) { ExpectFit(ScreenLines()); }
+TEST(FontLayout, ScreenTextsStayInTheirPlaces) { ExpectFit(kScreenLines); }
 
 // The yardstick for the small font: the card's tightest caption
 // needs about 5.3 design units a character, blanks included.

@@ -182,7 +182,9 @@ void DrawCardHeader() {
   const ElementRecord& e = Shown();
   HideMouse();
   SetFillStyle(SolidFill, Blue);
-  Bar(1, 1, 640, 99);
+  // From row 0: the accents of a tall name reach it, and would otherwise
+  // stay behind when stepping to the next element.
+  Bar(0, 0, 640, 99);
 
   // The name, centred, so tall that it is drawn from above the screen's top.
   SetColor(LightMagenta);

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "app/mouse.h"
+#include "table/hints.h"
 #include "table/legend.h"
 #include "table/overlays.h"
 #include "table/table_screen.h"
@@ -181,6 +183,38 @@ TEST_F(TableScreenDrawingTest, RedrawingShowsTheNumberingInForce) {
           ASSERT_EQ(At(screen, x, y), At(labels, x, y)) << "group " << group << " at " << x << "," << y;
     }
   }
+}
+
+// Every routine that draws hides the cursor and shows it again as often:
+// a shown cursor stays shown, a hidden one stays hidden.
+TEST_F(TableScreenDrawingTest, HidesAndShowsOfTheCursorComeInPairs) {
+  const struct {
+    const char* name;
+    void (*draw)();
+  } routines[] = {
+      {"DrawTableScreen", DrawTableScreen},   {"DrawLegend", DrawLegend},
+      {"ClearLegend", ClearLegend},           {"LabelCASGroups", LabelCASGroups},
+      {"LabelOldIUPACGroups", LabelOldIUPACGroups}, {"LabelNewIUPACGroups", LabelNewIUPACGroups},
+      {"ClearGroupLabels", ClearGroupLabels}, {"ShowBlockOverlay", ShowBlockOverlay},
+      {"ShowOxideOverlay", ShowOxideOverlay}, {"ShowMetalOverlay", ShowMetalOverlay},
+      {"ShowTraceOverlay", ShowTraceOverlay}, {"ShowOccurrenceOverlay", ShowOccurrenceOverlay},
+      {"ClearOverlay", ClearOverlay},
+      // The right button is up, so the hint goes at once.
+      {"ShowHint", [] {
+         Selection = 26;
+         ShowHint();
+       }},
+  };
+  OccurrenceOverlayOn = true;  // the legend's longest form
+  for (const auto& r : routines) {
+    InitMouse(320, 400);
+    r.draw();
+    EXPECT_FALSE(MouseCursorShown()) << r.name;
+    ShowMouse();
+    r.draw();
+    EXPECT_TRUE(MouseCursorShown()) << r.name;
+  }
+  Selection = 0;
 }
 
 }  // namespace

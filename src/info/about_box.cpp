@@ -31,9 +31,10 @@ void ShowAbout() {
   SetTextStyle(SmallFont, HorizDir, 6);
   OutTextXYBold(130, 240, "Tabelor");
 
-  // The version stands after the name, on its base line (the name's
-  // capitals start 3 pixels lower than those of the smaller size); the
-  // terms of use centred on the panel above the lines to the author.
+  // The version follows the name on its base line: a size 5 text drawn
+  // 3 pixels lower than a size 6 one ends its capitals on the same row.
+  // The terms of use stand centred on the panel above the lines to the
+  // author.
   const int name_end = 130 + TextWidth("Tabelor") + 1;
   SetTextStyle(SmallFont, HorizDir, 5);
   OutTextXY(name_end + 10, 243, kVersion);

@@ -382,6 +382,15 @@ TEST(CardStepsTest, TheCardOfIronIsTheSameHoweverItIsReached) {
   EXPECT_FALSE(SameScreen(tile, start));
 }
 
+TEST(CardStepsTest, SteppingFromATallAccentedNameLeavesNothingOfIt) {
+  // "Żelazo" reaches the top row of the screen; stepping on must clear it.
+  const ScriptRun run = RunScript(Steps({
+      ClickTile(27), "shot tile.png", Click(Leave),
+      ClickTile(26), Click(Next), "shot next.png", Click(Leave),
+  }));
+  EXPECT_TRUE(SameScreen(LoadShot(run.dir / "next.png"), LoadShot(run.dir / "tile.png")));
+}
+
 TEST(CardStepsTest, SteppingIsClampedAtBothEndsAndChangesNothingThere) {
   const ScriptRun run = RunScript(Steps({
       ClickTile(1), "shot first.png",

@@ -342,7 +342,9 @@ void Put(Cells& cells, int column, int row, std::string_view text, int fg) {
 Cells ExpectedHelpCells() {
   Cells cells{};
   for (int row = 2; row <= 24; ++row) {
-    for (int column = 3; column <= 78; ++column) cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].bg = 1;
+    for (int column = 3; column <= 78; ++column) {
+      cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].bg = 1;
+    }
   }
   Put(cells, 26, 25, "Naciśnij lewy klawisz myszki."_mz, 15);
   Put(cells, 9, 3, "Witam w programie Tabelor"_mz, 14);

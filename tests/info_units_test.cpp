@@ -16,7 +16,6 @@
 #include "app/console.h"
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
 #include "app/mouse.h"
 #include "app/screen.h"
 #include "fake_device.h"
@@ -93,7 +92,8 @@ std::array<int, 16> ShownGlyph(int column, int row) {
   std::array<int, 16> rows{};
   for (int gy = 0; gy < 16; ++gy) {
     for (int gx = 0; gx < 8; ++gx) {
-      const std::uint8_t c = pixels[static_cast<std::size_t>(((row - 1) * 16 + gy) * kTextPixelWidth + (column - 1) * 8 + gx)];
+      const std::uint8_t c =
+          pixels[static_cast<std::size_t>(((row - 1) * 16 + gy) * kTextPixelWidth + (column - 1) * 8 + gx)];
       if (c == White) rows[static_cast<std::size_t>(gy)] |= 0x80 >> gx;
     }
   }
@@ -102,7 +102,9 @@ std::array<int, 16> ShownGlyph(int column, int row) {
 
 std::array<int, 16> FontGlyph(int code) {
   std::array<int, 16> rows{};
-  for (int gy = 0; gy < 16; ++gy) rows[static_cast<std::size_t>(gy)] = BitmapFont8x16()[static_cast<std::size_t>(code * 16 + gy)];
+  for (int gy = 0; gy < 16; ++gy) {
+    rows[static_cast<std::size_t>(gy)] = BitmapFont8x16()[static_cast<std::size_t>(code * 16 + gy)];
+  }
   return rows;
 }
 
@@ -147,9 +149,9 @@ TEST(WriteCentredTest, StartsHalfTheLengthLeftOfTheColumnAndEndsTheLine) {
     std::string_view text;
     int first;
   } cases[] = {
-      {40, 4, "abcd", 38},       // even length: two to the left
-      {40, 6, "abcde", 38},      // odd: the remainder is dropped
-      {10, 8, "x", 10},          //
+      {40, 4, "abcd", 38},   // even length: two to the left
+      {40, 6, "abcde", 38},  // odd: the remainder is dropped
+      {10, 8, "x", 10},
       {58, 3, "wersja 0.1.0", 52},
   };
   for (const Case& c : cases) {

@@ -280,7 +280,7 @@ TEST_F(LineEditorTest, BackspaceOnAnEmptyTextFieldShowsNothing) {
 TEST_F(LineEditorTest, StrokedFontEraseFollowsTheFontsShift) {
   // The small stroked font as the searches use it: glyphs begin a quarter
   // of the text height below the current point.
-  if (RegisterBGIfont(SmallFontObject()) != SmallFont) GTEST_SKIP() << "small stroked font not built";
+  ASSERT_EQ(RegisterBGIfont(SmallFontObject()), SmallFont);
   SetTextStyle(SmallFont, HorizDir, 6);
   const int w = TextWidth("8"), h = TextHeight("8");
   ASSERT_GT(w, 0);

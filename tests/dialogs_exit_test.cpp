@@ -158,8 +158,9 @@ TEST_F(ShutdownDeathTest, LetsGoOfEverythingThenWritesTheExitLines) {
 
 using WindowCloseDeathTest = ::testing::Test;
 
-// SDL's timer thread closes the window a little later, when the program
-// is waiting for keys in the symbol search.
+// SDL's timer thread closes the window a little later, by when the program
+// normally waits for keys in the symbol search (on a slow machine it may
+// still be starting; the way out must be the same then too).
 Uint32 CloseWindow(Uint32, void*) {
   SDL_Event e{};
   e.type = SDL_QUIT;

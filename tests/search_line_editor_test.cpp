@@ -297,4 +297,31 @@ TEST_F(LineEditorTest, StrokedFontEraseFollowsTheFontsShift) {
   EXPECT_EQ(GetPixel(100 + w, 100 + s + h), Green);
 }
 
+TEST_F(LineEditorTest, AnErasedCapitalLeavesNoneOfItsAccent) {
+  // The name search's field: small stroked font, size 6, yellow on blue.
+  ASSERT_EQ(RegisterBGIfont(SmallFontObject()), SmallFont);
+  SetTextStyle(SmallFont, HorizDir, 6);
+  for (int scan : {44, 45, 46, 24, 49, 31}) {  // Ż Ź Ć Ó Ń Ś
+    SCOPED_TRACE(scan);
+    SetFillStyle(SolidFill, Blue);
+    Bar(0, 0, 639, 479);
+    const Picture empty = Snapshot();
+    InstallKeys(Join({Ext(scan, false, true), K(kBs), K(kEnter)}));
+    MoveTo(275, 250);
+    EXPECT_EQ(ReadText("-", Yellow, Blue, 15), "");
+    EXPECT_EQ(Snapshot(), empty);
+  }
+  // The letters before it stay as they were.
+  SetFillStyle(SolidFill, Blue);
+  Bar(0, 0, 639, 479);
+  SetColor(Yellow);
+  OutTextXY(275, 250, "Zel");
+  const Picture zel = Snapshot();
+  Bar(0, 0, 639, 479);
+  InstallKeys(Join({Typed("Zel"), Ext(44, false, true), K(kBs), K(kEnter)}));
+  MoveTo(275, 250);
+  EXPECT_EQ(ReadText("-", Yellow, Blue, 15), "Zel");
+  EXPECT_EQ(Snapshot(), zel);
+}
+
 }  // namespace

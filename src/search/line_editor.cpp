@@ -102,7 +102,10 @@ void EraseLastLetter(TextEntry& entry) {
   const int w = TextWidth(entry.text);
   const int h = TextHeight(entry.text);
   const int s = VerticalShift(h);
-  Bar(entry.start_x, entry.start_y + s, entry.start_x + w, entry.start_y + s + h);
+  // From the current point's row, not from the top of the capitals: the
+  // accents of Ć, Ń, Ó, Ś, Ź and Ż rise above the capitals, and an erased
+  // Ż must not leave its dot over the next Z typed.
+  Bar(entry.start_x, entry.start_y, entry.start_x + w, entry.start_y + s + h);
   if (!entry.text.empty()) entry.text.pop_back();
   if (entry.count > 0) --entry.count;
   MoveTo(entry.start_x, entry.start_y);

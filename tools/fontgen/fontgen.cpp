@@ -245,10 +245,11 @@ Glyph FromHershey(const HGlyph& h, const Style& s, Affine pre = {}) {
   const double origin = s.tight ? ink_min : h.left * pre.scale + pre.dx;
   int lsb = 0;
   if (s.tight) {
+    // The ink spans columns 0 .. ink; one empty column follows it, and
+    // glyphs of one or two columns get an empty one before them too.
     const int ink = Round((ink_max - ink_min) * s.sx);
-    // Narrow glyphs get a unit on either side, the rest one unit after.
     lsb = ink <= 1 ? 1 : 0;
-    g.width = h.paths.empty() ? Round((h.right - h.left) * pre.scale * s.sx) : ink + 1 + 2 * lsb;
+    g.width = h.paths.empty() ? Round((h.right - h.left) * pre.scale * s.sx) : ink + 2 + lsb;
   } else {
     g.width = Round((h.right - h.left) * pre.scale * s.sx);
   }
@@ -587,8 +588,8 @@ Glyph Builder::Make(char32_t u) const {
     // simplex Hershey font) and a few tidied for the small font.
     if (u == '^') {
       Glyph g;
-      g.width = tight ? 5 : Round(16 * s.sx);
-      const int c = g.width / 2, y = tight ? 5 : s.top - 8;
+      g.width = tight ? 6 : Round(16 * s.sx);
+      const int c = tight ? 2 : g.width / 2, y = tight ? 5 : s.top - 8;
       const int w = tight ? 2 : Round(5 * s.sx);
       AddPath(g, {{c - w, y}, {c, y + (tight ? 2 : 8)}, {c + w, y}});
       return g;
@@ -599,7 +600,7 @@ Glyph Builder::Make(char32_t u) const {
     case 0x2302: {  // house
       Glyph g;
       g.width = tight ? 6 : Round(20 * s.sx);
-      const int w = g.width - (tight ? 1 : 4), x0 = tight ? 0 : 2, h = tight ? 3 : xh * 2 / 3;
+      const int w = g.width - (tight ? 2 : 4), x0 = tight ? 0 : 2, h = tight ? 3 : xh * 2 / 3;
       const int r = tight ? 5 : xh + 4;
       AddPath(g, {{x0, 0}, {x0 + w, 0}, {x0 + w, h}, {x0 + w / 2, r}, {x0, h}, {x0, 0}});
       return g;
@@ -663,7 +664,7 @@ Glyph Builder::Make(char32_t u) const {
     case 0xAC: {  // reversed not, not
       Glyph g;
       g.width = tight ? 5 : Round(22 * s.sx);
-      const int x0 = tight ? 0 : 2, x1 = g.width - (tight ? 1 : 2);
+      const int x0 = tight ? 0 : 2, x1 = g.width - 2;
       const int y = tight ? 3 : xh * 2 / 3, drop = tight ? 2 : xh / 3;
       if (u == 0xAC) {
         AddPath(g, {{x0, y}, {x1, y}, {x1, y - drop}});
@@ -710,7 +711,7 @@ Glyph Builder::Make(char32_t u) const {
     case 0x258C: return Block(0, s.bottom, s.cell / 2, s.top + (tight ? 2 : 6));
     case 0x2590: return Block(s.cell / 2, s.bottom, s.cell, s.top + (tight ? 2 : 6));
     case 0x25A0: {  // black square
-      Glyph g = Block(tight ? 1 : 3, tight ? 1 : 3, s.cell - (tight ? 1 : 3), xh - (tight ? 0 : 2));
+      Glyph g = Block(tight ? 1 : 3, tight ? 1 : 3, s.cell - (tight ? 2 : 3), xh - (tight ? 0 : 2));
       return g;
     }
     // Greek and mathematics.
@@ -763,10 +764,9 @@ Glyph Builder::Make(char32_t u) const {
     case 0xB0: {  // degree: a small ring at the top
       Glyph g;
       if (tight) {
-        g.width = 4;
-        AddPath(g, {{1, 5}, {1, 6}, {2, 7}, {3, 6}, {3, 5}, {2, 5}, {1, 5}});
-        // At this size a ring of four units reads better as a square.
-        g.paths.back() = {{1, 5}, {1, 7}, {3, 7}, {3, 5}, {1, 5}};
+        // At this size a ring reads better as a square.
+        g.width = 5;
+        AddPath(g, {{1, 5}, {1, 7}, {3, 7}, {3, 5}, {1, 5}});
         return g;
       }
       return Math('`');
@@ -1052,8 +1052,11 @@ void EmitBytes(std::ostream& o, const std::vector<std::uint8_t>& bytes) {
 // The three fonts.
 Style SmallStyle() {
   return Style{"LITT", "Tabelor small stroked font LITT, after the Hershey simplex roman\r\n",
-               7, -2, 1.0 / 3, 1.0 / 3, 2.0 / 7, true, false, 6,
-               {{U'A', 6}, {U'a', 6}, {U'0', 6}, {U' ', 6}}};
+               7, -2, 1.0 / 4, 1.0 / 3, 2.0 / 7, true, false, 6,
+               // Digits other than the one share a width, so that numbers
+               // line up in columns.
+               {{U'A', 6}, {U'a', 6}, {U'0', 6}, {U' ', 6}, {U'2', 6}, {U'3', 6}, {U'4', 6}, {U'5', 6},
+                {U'6', 6}, {U'7', 6}, {U'8', 6}, {U'9', 6}}};
 }
 Style SimplexStyle() {
   return Style{"SIMP", "Tabelor simplex stroked font SIMP, after the Hershey simplex roman\r\n",
@@ -1074,35 +1077,35 @@ const std::vector<HandGlyph>& SmallHandGlyphs() {
       {U'"', "4: 0,5 0,7; 2,5 2,7"},
       {U'\'', "3: 1,5 1,7"},
       {U'`', "3: 0,7 1,6"},
-      {U'(', "3: 2,7 0,5 0,1 2,-1"},
-      {U')', "3: 0,7 2,5 2,1 0,-1"},
-      {U'[', "3: 2,7 0,7 0,-1 2,-1"},
-      {U']', "3: 0,7 2,7 2,-1 0,-1"},
-      {U'{', "4: 3,7 2,7 1,6 1,4 0,3 1,2 1,0 2,-1 3,-1"},
-      {U'}', "4: 0,7 1,7 2,6 2,4 3,3 2,2 2,0 1,-1 0,-1"},
+      {U'(', "3: 1,7 0,5 0,1 1,-1"},
+      {U')', "3: 0,7 1,5 1,1 0,-1"},
+      {U'[', "3: 1,7 0,7 0,-1 1,-1"},
+      {U']', "3: 0,7 1,7 1,-1 0,-1"},
+      {U'{', "4: 2,7 1,6 1,4 0,3 1,2 1,0 2,-1"},
+      {U'}', "4: 0,7 1,6 1,4 2,3 1,2 1,0 0,-1"},
       {U'|', "3: 1,-1 1,7"},
-      {U'~', "6: 0,3 1,4 2,4 3,3 4,3 5,4"},
+      {U'~', "6: 0,3 1,4 2,3 3,3 4,4"},
       {U',', "4: 1,0 2,0 2,1 1,1 1,0; 2,0 1,-2"},
       {U'.', "4: 1,0 2,0 2,1 1,1 1,0"},
       {U':', "4: 1,0 2,0 2,1 1,1 1,0; 1,4 2,4 2,5 1,5 1,4"},
       {U';', "4: 1,4 2,4 2,5 1,5 1,4; 1,0 2,0 2,1 1,1 1,0; 2,0 1,-2"},
-      {U'?', "5: 0,6 1,7 3,7 4,6 4,5 2,3 2,2; 2,0 2,0"},
-      {U'&', "6: 5,0 1,5 1,6 2,7 3,6 3,5 0,2 0,1 1,0 3,0 5,2"},
-      {U'@', "7: 4,2 2,2 1,3 1,4 2,5 4,5 4,2 5,2 6,3 6,5 5,6 1,6 0,5 0,1 1,0 5,0"},
-      {U'1', "5: 0,5 2,7 2,0"},
+      {U'?', "5: 0,6 1,7 2,7 3,6 3,5 2,4 2,2; 2,0 2,0"},
+      {U'&', "6: 4,0 1,4 1,6 2,7 3,6 3,5 0,2 0,1 1,0 2,0 4,2"},
+      {U'@', "7: 4,2 2,2 1,3 1,4 2,5 4,5 4,2 5,2 5,6 4,7 1,7 0,6 0,1 1,0 5,0"},
+      {U'1', "4: 0,5 2,7 2,0"},
       {U'-', "5: 0,3 3,3"},
       {U'+', "6: 0,3 4,3; 2,1 2,5"},
       {U'=', "6: 0,2 4,2; 0,4 4,4"},
       {U'*', "6: 2,2 2,6; 0,3 4,5; 0,5 4,3"},
-      {U'L', "6: 1,7 1,0 5,0"},
-      {0x141, "6: 1,7 1,0 5,0; 0,2 2,4"},
+      {U'L', "6: 1,7 1,0 4,0"},
+      {0x141, "6: 1,7 1,0 4,0; 0,2 2,4"},
       {U'a', "6: 1,5 3,5 4,4 4,0; 4,3 1,3 0,2 0,1 1,0 3,0 4,1"},
+      {U'g', "5: 3,5 3,-1 2,-2 0,-2; 3,4 2,5 1,5 0,4 0,1 1,0 2,0 3,1"},
       {U'i', "3: 1,0 1,5; 1,7 1,7"},
       {U'j', "3: 1,5 1,-1 0,-2; 1,7 1,7"},
-      {U'g', "5: 4,5 4,-1 3,-2 1,-2 0,-1; 4,4 3,5 1,5 0,4 0,1 1,0 3,0 4,1"},
-      {0x192, "5: 0,-2 1,-2 2,-1 2,6 3,7 4,7; 1,4 3,4"},
+      {0x192, "6: 0,-2 1,-2 2,-1 2,6 3,7 4,7; 1,4 3,4"},
       {0xBD, "8: 0,6 1,7 1,4; 2,0 5,7; 4,3 6,3 6,2 4,1 4,0 6,0"},
-      {0xBC, "8: 0,6 1,7 1,4; 2,0 5,7; 6,0 6,3 4,1 7,1"},
+      {0xBC, "8: 0,6 1,7 1,4; 2,0 5,7; 5,0 5,3 3,1 6,1"},
       {0xEF, "4: 1,0 1,5; 0,7 0,7; 2,7 2,7"},
       {0xEE, "4: 1,0 1,5; 0,6 1,7 2,6"},
       {0x221E, "8: 3,2 2,3 1,3 0,2 1,1 2,1 4,3 5,3 6,2 5,1 4,1 3,2"},

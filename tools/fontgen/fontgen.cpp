@@ -48,7 +48,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -280,12 +279,12 @@ int XHeight(const Style& s) { return Round(14 * s.up); }
 
 enum class Mark { Acute, Grave, Circumflex, Diaeresis, Dot, Cedilla, Ogonek, Stroke };
 
-// Height where marks over a lower-case letter and over a capital begin.
+// Height where marks over a lower-case letter and over a capital begin;
+// low over capitals, for the card header's name stands so high that more
+// would leave the screen.
 int MarkBase(const Style& s, bool capital) {
-  if (s.tight) return capital ? s.top + 1 : XHeight(s) + 1;
-  // Low over capitals: the card header's name stands so high that more
-  // would leave the screen.
-  return capital ? s.top + 1 : XHeight(s) + 3;
+  if (capital) return s.top + 1;
+  return XHeight(s) + (s.tight ? 1 : 3);
 }
 
 void AddMark(Glyph& g, const Style& s, Mark mark, bool capital, int cx, Box ink) {
@@ -420,7 +419,7 @@ struct Builder {
     if (mark == Mark::Ogonek) {
       // Hangs from the right end of the letter's foot.
       Box foot = InkBox(g, -1000, s.tight ? 0 : 2);
-      cx = (capital ? foot.x1 : foot.x1) - (s.tight ? 0 : 2) + offset;
+      cx = foot.x1 - (s.tight ? 0 : 2) + offset;
     }
     if (mark == Mark::Stroke) {
       Box stem = InkBox(g, s.top / 2, 1000);

@@ -1,0 +1,69 @@
+# The page for the browser, built by emscripten: the program with the
+# canvas device, index.html, and the three pictures, all in one static
+# folder (site/ in the build directory). The build-time tools run natively:
+# a native build of the same sources in native/ makes the generated sources
+# and the pictures, and this build takes them from there.
+
+set(TABELOR_WEB_NATIVE_DIR ${CMAKE_BINARY_DIR}/native CACHE PATH "Native build that runs the build-time tools")
+set(TABELOR_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+# The compilers of this machine, not emscripten's.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX --unset=CFLAGS --unset=CXXFLAGS --unset=LDFLAGS
+          ${CMAKE_COMMAND} -S ${CMAKE_SOURCE_DIR} -B ${TABELOR_WEB_NATIVE_DIR} -G ${CMAKE_GENERATOR}
+          -DCMAKE_BUILD_TYPE=Release -DTABELOR_TESTS=OFF -DTABELOR_BENCH=OFF
+          -DTABELOR_AUTHOR_LINE=${TABELOR_AUTHOR_LINE}
+          -DTABELOR_ADDRESS_LINE1=${TABELOR_ADDRESS_LINE1}
+          -DTABELOR_ADDRESS_LINE2=${TABELOR_ADDRESS_LINE2}
+  RESULT_VARIABLE _web_native_result
+  OUTPUT_VARIABLE _web_native_output
+  ERROR_VARIABLE _web_native_output)
+if(NOT _web_native_result EQUAL 0)
+  message(FATAL_ERROR "The native build for the build-time tools failed to configure:\n${_web_native_output}")
+endif()
+include(${TABELOR_WEB_NATIVE_DIR}/web-inputs.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TABELOR_WEB_NATIVE_DIR}/web-inputs.cmake)
+
+add_custom_target(tabelor_native_inputs
+  COMMAND ${CMAKE_COMMAND} --build ${TABELOR_WEB_NATIVE_DIR} --target tabelor_web_inputs
+  BYPRODUCTS ${TABELOR_NATIVE_GENERATED_SOURCES} ${TABELOR_NATIVE_RUNTIME_FILES}
+  COMMENT "Running the build-time tools natively"
+  VERBATIM)
+
+file(GLOB_RECURSE TABELOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+list(FILTER TABELOR_SOURCES EXCLUDE REGEX "/main_[a-z]+\\.cpp$")
+# No window library, no PNG files and no script runner (whose watchdog is a
+# thread) in the page.
+list(FILTER TABELOR_SOURCES EXCLUDE REGEX "/platform/(sdl_device|png_file|script[a-z_]*)\\.cpp$")
+add_library(tabelor_core STATIC ${TABELOR_SOURCES} ${TABELOR_NATIVE_GENERATED_SOURCES})
+add_dependencies(tabelor_core tabelor_native_inputs)
+target_include_directories(tabelor_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${TABELOR_NATIVE_GEN_DIR})
+
+add_executable(tabelor ${CMAKE_SOURCE_DIR}/src/app/main_web.cpp)
+target_link_libraries(tabelor PRIVATE tabelor_core)
+set_target_properties(tabelor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TABELOR_WEB_SITE_DIR})
+# The program's polling loops stay as they are: every poll gives the
+# browser its turn through ASYNCIFY, which needs room for the unwound stack.
+target_link_options(tabelor PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  --pre-js ${CMAKE_SOURCE_DIR}/web/device.js)
+set_property(TARGET tabelor APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/device.js)
+
+set(_web_site_files ${TABELOR_WEB_SITE_DIR}/index.html)
+add_custom_command(
+  OUTPUT ${TABELOR_WEB_SITE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${TABELOR_WEB_SITE_DIR}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
+  VERBATIM)
+foreach(file ${TABELOR_NATIVE_RUNTIME_FILES})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(
+    OUTPUT ${TABELOR_WEB_SITE_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${TABELOR_WEB_SITE_DIR}/${name}
+    DEPENDS ${file} tabelor_native_inputs
+    VERBATIM)
+  list(APPEND _web_site_files ${TABELOR_WEB_SITE_DIR}/${name})
+endforeach()
+add_custom_target(tabelor_site ALL DEPENDS ${_web_site_files})
+add_dependencies(tabelor tabelor_site)

@@ -7,7 +7,6 @@
 
 #include "app/graph.h"
 #include "app/runtime.h"
-#include "build_info.h"
 #include "table/hot_regions.h"
 
 std::array<std::vector<std::uint8_t>, 17> IconImages;
@@ -139,11 +138,13 @@ std::optional<std::string> FindPictureFile(std::string_view name) {
   // desktop menu, another directory) still finds what came with it.
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const auto beside = exe.parent_path() / file;
-    if (IsReadableFile(beside)) return beside.string();
-  }
-  const auto installed = std::filesystem::path(TABELOR_DATA_DIR) / file;
+  if (ec) return std::nullopt;
+  const auto bin = exe.parent_path();
+  const auto beside = bin / file;
+  if (IsReadableFile(beside)) return beside.string();
+  // Installed: bin/tabelor with its data in share/tabelor under the same
+  // prefix, whatever the prefix is.
+  const auto installed = bin.parent_path() / "share" / "tabelor" / file;
   if (IsReadableFile(installed)) return installed.string();
   return std::nullopt;
 }

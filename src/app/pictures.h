@@ -23,7 +23,8 @@ extern std::vector<std::uint8_t> TitleImage;
 extern std::uint16_t TitleSize;
 
 // Where a picture file is found: the current directory first, then beside
-// the executable, then the installed data directory. Empty when none has it.
+// the executable, then ../share/tabelor from the executable (an install
+// under any prefix). Empty when none has it.
 std::optional<std::string> FindPictureFile(std::string_view name);
 
 // Reads the three files; a missing, short or damaged file stops the program

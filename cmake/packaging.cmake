@@ -1,0 +1,70 @@
+# Installation beyond the two programs and their pictures: the desktop entry
+# with an icon made from the program's own tool-bar picture, the manual
+# pages, the licence and acknowledgements; and a Debian package by CPack
+# (`cpack -G DEB` in the build directory).
+if(EMSCRIPTEN)
+  return()
+endif()
+
+include(GNUInstallDirs)
+
+add_executable(tabelor_iconmake ${CMAKE_SOURCE_DIR}/tools/iconmake/iconmake.cpp)
+target_link_libraries(tabelor_iconmake PRIVATE PNG::PNG)
+set_target_properties(tabelor_iconmake PROPERTIES OUTPUT_NAME iconmake RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+set(TABELOR_PACKAGING_FILES "")
+set(TABELOR_ICON_SIZES 64 128)
+foreach(size ${TABELOR_ICON_SIZES})
+  set(icon ${TABELOR_GEN_DIR}/icons/${size}x${size}/tabelor.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TABELOR_GEN_DIR}/icons/${size}x${size}
+    COMMAND tabelor_iconmake ${TABELOR_RUNTIME_DIR}/ikony.rys ${size} ${icon}
+    DEPENDS tabelor_iconmake ${TABELOR_RUNTIME_DIR}/ikony.rys
+    COMMENT "Making the ${size}x${size} desktop icon"
+    VERBATIM)
+  list(APPEND TABELOR_PACKAGING_FILES ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Manual pages, with the version filled in, compressed as Debian keeps them.
+set(VERSION ${PROJECT_VERSION})
+foreach(page tabelor.1 tabelor-script.1)
+  configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page} ${TABELOR_GEN_DIR}/man/${page} @ONLY)
+  add_custom_command(
+    OUTPUT ${TABELOR_GEN_DIR}/man/${page}.gz
+    COMMAND gzip -9 -n -f -k ${TABELOR_GEN_DIR}/man/${page}
+    DEPENDS ${TABELOR_GEN_DIR}/man/${page}
+    COMMENT "Compressing the manual page ${page}"
+    VERBATIM)
+  list(APPEND TABELOR_PACKAGING_FILES ${TABELOR_GEN_DIR}/man/${page}.gz)
+  install(FILES ${TABELOR_GEN_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+add_custom_target(tabelor_packaging_files ALL DEPENDS ${TABELOR_PACKAGING_FILES})
+
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/tabelor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/FIDELITY.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_NAME tabelor)
+set(CPACK_PACKAGE_VENDOR "The Tabelor developers")
+set(CPACK_PACKAGE_CONTACT "The Tabelor developers <tabelor@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive periodic table of the elements, in Polish")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tabelor shows the 109 elements as bevelled tiles in a 640x480 window of 16 colours.\n"
+    "Each element opens a notebook card with its data; searches by symbol, name and\n"
+    "atomic number, seven property charts, three group numberings and five property\n"
+    "overlays. All texts are in Polish. tabelor-script runs the program headless\n"
+    "from a script and writes screenshots.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_SOURCE_GENERATOR "")
+include(CPack)

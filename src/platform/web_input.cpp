@@ -146,23 +146,26 @@ bool WebInput::Take(int picture_height, int pointer_height) {
     // so that a click whose press and release came together is seen
     // pressed by a whole pass of any loop.
     if (button_hold_ > 0 && ChangesButtons(e)) break;
-    if (ChangesFlags(e) && !keys_.empty() && flag_hold_ < kWebFlagHoldPolls) {
-      ++flag_hold_;
+    if (ChangesFlags(e) && (!keys_.empty() || polls_since_key_read_ < kWebFlagHoldPolls) &&
+        flag_waited_ < kWebFlagWaitPolls) {
+      ++flag_waited_;
       break;
     }
-    flag_hold_ = 0;
+    flag_waited_ = 0;
     const bool buttons = ChangesButtons(e);
     news = Apply(e, picture_height, pointer_height) || news;
     events_.pop_front();
     if (buttons) button_hold_ = kWebButtonHoldPolls;
   }
   if (button_hold_ > 0) --button_hold_;
+  if (polls_since_key_read_ < kWebFlagHoldPolls) ++polls_since_key_read_;
   return news;
 }
 
 std::uint8_t WebInput::PopKey() {
   const std::uint8_t byte = keys_.front();
   keys_.pop_front();
+  polls_since_key_read_ = 0;
   return byte;
 }
 

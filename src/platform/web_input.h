@@ -53,10 +53,13 @@ std::optional<KeyBytes> BrowserKeyBytes(const BrowserEvent& e);
 // Polls in a row that see a button change before the next change is taken:
 // more than one pass of the main loop, which polls three times.
 inline constexpr int kWebButtonHoldPolls = 8;
-// Polls at most that a change of Caps Lock or Shift waits while keys typed
-// before it are still in the buffer, so a letter is read with the flags it
-// was typed with.
+// A change of Caps Lock or Shift waits while keys typed before it are in
+// the buffer and for this many polls after the last of them was read, so
+// that a letter is read with the flags it was typed with (the program asks
+// for them right after the key)...
 inline constexpr int kWebFlagHoldPolls = 8;
+// ...but never longer than this many polls, for screens that read no keys.
+inline constexpr int kWebFlagWaitPolls = 32;
 // The PC's buffer held 15 keys; a little more does no harm.
 inline constexpr std::size_t kWebKeyBufferBytes = 64;
 
@@ -93,7 +96,8 @@ class WebInput {
   KeyboardFlags flags_;
   std::deque<std::uint8_t> keys_;
   int button_hold_ = 0;
-  int flag_hold_ = 0;
+  int flag_waited_ = 0;
+  int polls_since_key_read_ = kWebFlagHoldPolls;
 };
 
 }  // namespace platform

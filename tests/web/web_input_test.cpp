@@ -170,6 +170,11 @@ TEST(WebInputFlags, ALetterIsReadWithTheShiftItWasTypedWith) {
   in.Take(480, 480);
   EXPECT_TRUE(in.Flags().left_shift) << "the key's second byte is still waiting";
   EXPECT_EQ(in.PopKey(), 44);
+  // The program asks for the flags in the polls right after the key.
+  for (int poll = 0; poll < platform::kWebFlagHoldPolls; ++poll) {
+    in.Take(480, 480);
+    EXPECT_TRUE(in.Flags().left_shift) << "poll " << poll << " after the key was read";
+  }
   in.Take(480, 480);
   EXPECT_FALSE(in.Flags().left_shift);
   EXPECT_FALSE(in.Pending());
@@ -187,7 +192,7 @@ TEST(WebInputFlags, KeysNobodyReadsHoldAFlagChangeOnlyForAFewPolls) {
     in.Take(480, 480);
     ++polls;
   }
-  EXPECT_EQ(polls, platform::kWebFlagHoldPolls + 1);
+  EXPECT_EQ(polls, platform::kWebFlagWaitPolls + 1);
   EXPECT_TRUE(in.KeyWaiting());
   EXPECT_EQ(in.Pointer().x, 50) << "what came after the flag change is taken with it";
   EXPECT_TRUE(in.Flags().caps_lock);

@@ -122,6 +122,11 @@ var TabelorPage = (function () {
       record({ kind: BLUR });
     });
     window.addEventListener('resize', fit);
+    // The program ends by unwinding from wherever it is with ExitStatus,
+    // which then reaches the page from the promise that resumed it.
+    const isExit = (e) => e && e.name === 'ExitStatus';
+    window.addEventListener('unhandledrejection', function (ev) { if (isExit(ev.reason)) ev.preventDefault(); });
+    window.addEventListener('error', function (ev) { if (isExit(ev.error)) ev.preventDefault(); });
   }
 
   function consoleLine(text) {

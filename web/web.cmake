@@ -49,6 +49,12 @@ target_link_options(tabelor PRIVATE
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   --pre-js ${CMAKE_SOURCE_DIR}/web/device.js)
 set_property(TARGET tabelor APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/device.js)
+# emscripten's linker runs its JavaScript tools under node, which needs
+# their modules from Debian's node-acorn; a node other than Debian's own
+# does not look in /usr/share/nodejs by itself.
+if(EXISTS /usr/share/nodejs/acorn)
+  set_property(TARGET tabelor PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+endif()
 
 set(_web_site_files ${TABELOR_WEB_SITE_DIR}/index.html)
 add_custom_command(

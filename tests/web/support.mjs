@@ -1,0 +1,217 @@
+// What the browser tests share: the page served on 127.0.0.1, headless
+// Chromium driven by playwright-core, the script runner for the screens to
+// compare with, and pictures as the 16 colour numbers.
+import { spawnSync } from 'node:child_process';
+import { accessSync, constants, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { inflateSync } from 'node:zlib';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '../..');
+const webDir = path.join(repo, 'web');
+
+// playwright-core is installed in web/, beside the page's own files.
+const { chromium } = createRequire(path.join(webDir, 'package.json'))('playwright-core');
+const { startServer } = await import(path.join(webDir, 'serve.mjs'));
+
+export const SITE = path.resolve(process.env.TABELOR_WEB_SITE || path.join(repo, 'build-web/site'));
+export const SCRIPT_BINARY = path.resolve(process.env.TABELOR_SCRIPT_BINARY || path.join(repo, 'build/tabelor-script'));
+export const OUTPUT = path.resolve(process.env.TABELOR_WEB_TEST_OUTPUT || path.join(SITE, '../test-output'));
+export const PICTURES = ['ikony.rys', 'qellogo.rys', 'tabelor.rys'];
+
+export const WIDTH = 640;
+export const HEIGHT = 480;
+const PALETTE = [
+  0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
+  0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
+];
+const COLOUR = new Map(PALETTE.map((rgb, i) => [rgb, i]));
+// A colour that is none of the 16.
+export const NO_COLOUR = 255;
+
+function onPath(names) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const file = path.join(dir, name);
+      try {
+        accessSync(file, constants.X_OK);
+        return file;
+      } catch {
+        // not here
+      }
+    }
+  }
+  return null;
+}
+
+// The page on its own server and a fresh headless Chromium.
+export async function startSession() {
+  const server = await startServer(SITE);
+  const executablePath = process.env.TABELOR_CHROMIUM || onPath(['chromium', 'chromium-browser']);
+  if (!executablePath) throw new Error('chromium not found on PATH');
+  const profile = mkdtempSync(path.join(tmpdir(), 'tabelor-chromium-'));
+  const args = [
+    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync',
+  ];
+  // Chromium's sandbox refuses to run as root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await chromium.launchPersistentContext(profile, {
+    executablePath, headless: true, args, viewport: { width: 800, height: 600 }, deviceScaleFactor: 1,
+  });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    url,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Until the program has taken every event and settled down to wait for
+// input again (or has ended).
+export async function settled(page) {
+  await page.waitForFunction(() => TabelorPage.state.waiting || TabelorPage.state.exitStatus !== null, null, {
+    timeout: 20000,
+  });
+}
+
+export async function openPage(session) {
+  const page = await session.browser.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  await page.goto(session.url);
+  await settled(page);
+  page.problems = problems;
+  return page;
+}
+
+// Where a pixel of the program is on the page: the middle of its square.
+export async function pagePoint(page, x, y) {
+  const r = await page.locator('#screen').boundingBox();
+  return { x: r.x + (x + 0.5) * (r.width / WIDTH), y: r.y + (y + 0.5) * (r.height / HEIGHT) };
+}
+
+export async function move(page, x, y) {
+  const p = await pagePoint(page, x, y);
+  await page.mouse.move(p.x, p.y);
+}
+
+export async function click(page, x, y) {
+  await move(page, x, y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await settled(page);
+}
+
+// The canvas as colour numbers, read back from the page.
+export async function readCanvas(page) {
+  const encoded = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 0x8000) s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { width: c.width, height: c.height, rgba: btoa(s) };
+  });
+  const rgba = Buffer.from(encoded.rgba, 'base64');
+  const pixels = new Uint8Array(encoded.width * encoded.height);
+  for (let i = 0; i < pixels.length; i++) {
+    const rgb = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+    pixels[i] = rgba[4 * i + 3] === 255 && COLOUR.has(rgb) ? COLOUR.get(rgb) : NO_COLOUR;
+  }
+  return { width: encoded.width, height: encoded.height, pixels };
+}
+
+// A PNG as the script runner writes it (8-bit RGB or RGBA, not interlaced)
+// as colour numbers.
+export function readPng(file) {
+  const png = readFileSync(file);
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      const [depth, colourType, , , interlace] = body.subarray(8, 13);
+      if (depth !== 8 || interlace !== 0 || (colourType !== 2 && colourType !== 6)) {
+        throw new Error(`${file}: not an 8-bit RGB PNG`);
+      }
+      channels = colourType === 2 ? 3 : 4;
+    }
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? rows[y * stride + i - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const c = y > 0 && i >= channels ? rows[(y - 1) * stride + i - channels] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rows[y * stride + i] = v & 255;
+    }
+  }
+  const pixels = new Uint8Array(width * height);
+  for (let i = 0; i < pixels.length; i++) {
+    const rgb = (rows[i * channels] << 16) | (rows[i * channels + 1] << 8) | rows[i * channels + 2];
+    pixels[i] = COLOUR.has(rgb) ? COLOUR.get(rgb) : NO_COLOUR;
+  }
+  return { width, height, pixels };
+}
+
+// Runs a script through the script runner in a directory of its own with
+// the page's three pictures; returns its exit status, its console output
+// and a reader of its screenshots.
+export function runScript(name, lines) {
+  const dir = path.join(OUTPUT, name);
+  rmSync(dir, { recursive: true, force: true });
+  mkdirSync(dir, { recursive: true });
+  for (const p of PICTURES) copyFileSync(path.join(SITE, p), path.join(dir, p));
+  writeFileSync(path.join(dir, 'steps.txt'), lines.join('\n') + '\n');
+  const run = spawnSync(SCRIPT_BINARY, ['--timeout', '60', 'steps.txt'], { cwd: dir, encoding: 'utf8' });
+  if (run.error) throw run.error;
+  return { status: run.status, out: run.stdout, err: run.stderr, dir, shot: (file) => readPng(path.join(dir, file)) };
+}
+
+// Where two pictures differ: how many pixels, and the first few of them.
+export function differences(a, b, top = 0) {
+  const found = [];
+  let count = 0;
+  if (a.width !== b.width) return { count: Infinity, first: [`widths ${a.width} and ${b.width}`] };
+  for (let y = 0; y < b.height; y++) {
+    for (let x = 0; x < b.width; x++) {
+      const pa = a.pixels[(y + top) * a.width + x], pb = b.pixels[y * b.width + x];
+      if (pa !== pb) {
+        count++;
+        if (found.length < 5) found.push(`(${x}, ${y}): ${pa} not ${pb}`);
+      }
+    }
+  }
+  return { count, first: found };
+}
+
+// A picture of the page for a person to look at.
+export async function keepScreenshot(page, name) {
+  mkdirSync(OUTPUT, { recursive: true });
+  await page.screenshot({ path: path.join(OUTPUT, `${name}.png`) });
+}

@@ -10,8 +10,21 @@ packages=(
   hershey-fonts-data console-setup-linux
   bodr libpugixml-dev python3 python3-periodictable
 )
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb x11-utils xdotool)
+for option in "$@"; do
+  case "$option" in
+    # The window measurements, with the desktop periodic table they are
+    # compared with, and the profiler.
+    --bench) packages+=(xvfb x11-utils xdotool gperiodic valgrind) ;;
+    # libFuzzer and its sanitizers come with clang.
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  esac
+done
+# The browser build and its tests (scripts/web, scripts/test).
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten chromium)
+  # A node from elsewhere, with an npm of its own, may be there already.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

@@ -24,8 +24,10 @@ endif()
 include(${TABELOR_WEB_NATIVE_DIR}/web-inputs.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TABELOR_WEB_NATIVE_DIR}/web-inputs.cmake)
 
+# A make of its own: the outer make's job slots do not reach it.
 add_custom_target(tabelor_native_inputs
-  COMMAND ${CMAKE_COMMAND} --build ${TABELOR_WEB_NATIVE_DIR} --target tabelor_web_inputs
+  COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
+          ${CMAKE_COMMAND} --build ${TABELOR_WEB_NATIVE_DIR} --target tabelor_web_inputs --parallel 4
   BYPRODUCTS ${TABELOR_NATIVE_GENERATED_SOURCES} ${TABELOR_NATIVE_RUNTIME_FILES}
   COMMENT "Running the build-time tools natively"
   VERBATIM)

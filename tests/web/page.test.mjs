@@ -2,11 +2,13 @@
 // the page shows equals the script runner's, pixel for pixel, for the same
 // steps taken with the browser's own mouse and keyboard.
 import assert from 'node:assert/strict';
+import { copyFileSync, mkdirSync, readdirSync, rmSync } from 'node:fs';
+import path from 'node:path';
 import { after, afterEach, before, describe, it } from 'node:test';
 
 import {
-  HEIGHT, WIDTH, click, differences, keepScreenshot, move, openPage, readCanvas, runScript, settled,
-  startSession,
+  HEIGHT, OUTPUT, SITE, WIDTH, click, differences, keepScreenshot, move, openPage, readCanvas, runScript, serveFolder,
+  settled, startSession,
 } from './support.mjs';
 
 // Places on the screen, as the program's own tests name them.
@@ -80,6 +82,22 @@ describe('Tabelor in the browser', () => {
     } finally {
       await quick.close();
     }
+  });
+
+  it('keeps every pixel whole in a larger window, and a click lands where it does at the first size', async () => {
+    const run = runScript('large', [`click ${TILE_26.join(' ')}`, 'shot card.png']);
+    page = await session.browser.newPage({ viewport: { width: 1400, height: 1000 } });
+    page.problems = [];
+    await page.setViewportSize({ width: 1400, height: 1000 });
+    await page.goto(session.url);
+    await settled(page);
+    const box = await page.locator('#screen').boundingBox();
+    assert.deepEqual([box.width, box.height], [2 * WIDTH, 2 * HEIGHT]);
+    await move(page, ...TILE_26);
+    await settled(page);
+    await keepScreenshot(page, 'large');
+    await click(page, ...TILE_26);
+    assertSame(await readCanvas(page), run.shot('card.png'), 'card at twice the size');
   });
 
   it('opens the card when "Fe" is typed in the search by symbol', async () => {
@@ -182,6 +200,28 @@ describe('Tabelor in the browser', () => {
     // picture: a click lands where the runner's does.
     await click(page, 320, 100 * 2 + 40);
     assertSame(await readCanvas(page), run.shot('back.png'), 'table screen after the help');
+  });
+
+  it('reports a missing picture on the console as the program does', async () => {
+    const run = runScript('missing', ['shot never.png'], ['qellogo.rys']);
+    assert.equal(run.status, 1);
+    const dir = path.join(OUTPUT, 'missing-site');
+    rmSync(dir, { recursive: true, force: true });
+    mkdirSync(dir, { recursive: true });
+    for (const f of readdirSync(SITE)) if (f !== 'qellogo.rys') copyFileSync(path.join(SITE, f), path.join(dir, f));
+    const site = await serveFolder(dir);
+    try {
+      page = await openPage(session, site.url);
+      const ended = await page.evaluate(() => ({
+        status: TabelorPage.state.exitStatus,
+        text: document.getElementById('console').textContent,
+      }));
+      assert.equal(ended.status, 1);
+      assert.match(run.out, /Brak pliku "qellogo.rys"/);
+      assert.equal(ended.text, run.out.replace(/\x07/g, ''));
+    } finally {
+      await site.close();
+    }
   });
 
   it('ends on "Tak" and shows the exit lines where the console would have them', async () => {

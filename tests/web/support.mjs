@@ -82,11 +82,20 @@ export async function settled(page) {
   });
 }
 
-export async function openPage(session) {
+// Another folder served, for a page that lacks something.
+export async function serveFolder(dir) {
+  const server = await startServer(dir);
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+export async function openPage(session, url = session.url) {
   const page = await session.browser.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
-  await page.goto(session.url);
+  await page.goto(url);
   await settled(page);
   page.problems = problems;
   return page;
@@ -182,11 +191,11 @@ export function readPng(file) {
 // Runs a script through the script runner in a directory of its own with
 // the page's three pictures; returns its exit status, its console output
 // and a reader of its screenshots.
-export function runScript(name, lines) {
+export function runScript(name, lines, omit = []) {
   const dir = path.join(OUTPUT, name);
   rmSync(dir, { recursive: true, force: true });
   mkdirSync(dir, { recursive: true });
-  for (const p of PICTURES) copyFileSync(path.join(SITE, p), path.join(dir, p));
+  for (const p of PICTURES) if (!omit.includes(p)) copyFileSync(path.join(SITE, p), path.join(dir, p));
   writeFileSync(path.join(dir, 'steps.txt'), lines.join('\n') + '\n');
   const run = spawnSync(SCRIPT_BINARY, ['--timeout', '60', 'steps.txt'], { cwd: dir, encoding: 'utf8' });
   if (run.error) throw run.error;

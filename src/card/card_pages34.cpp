@@ -39,7 +39,10 @@ constexpr int kPageInteriorRight = 627;
 // The credit line stands indented by 20 blanks under the note; a name too
 // long for that loses blanks rather than run over the page's edge.
 std::string CreditLine() {
-  const std::string name(TABELOR_AUTHOR_LINE_TEXT ""_mz);
+  // Made a constant first: clang 14 crashes on the literal inside the
+  // string's constructor call.
+  constexpr std::string_view author = TABELOR_AUTHOR_LINE_TEXT ""_mz;
+  const std::string name(author);
   std::string line = std::string(20, ' ') + name;
   while (!line.empty() && line[0] == ' ' && kNoteLeft + TextWidth(line) > kPageInteriorRight) line.erase(0, 1);
   return line;

@@ -1,0 +1,114 @@
+// What the fuzz targets share: the program may end itself at any point (a
+// damaged picture, the exit icon, the end of its input); here that end comes
+// back to the target as an exception thrown by the device, so that one
+// process can run the program again and again and the sanitizers see every
+// buffer let go on the way out.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/script.h"
+#include "platform/script_device.h"
+
+namespace fuzz {
+
+struct ProgramEnded {
+  int status;
+};
+
+// The program's messages (start-up failures, damaged pictures, the exit
+// lines) would flood the fuzzer's log. The sanitizers write their reports
+// to the file descriptor, not through these streams, so nothing is lost.
+inline void QuietProgramOutput() {
+  static std::FILE* null_out = std::fopen("/dev/null", "w");
+  if (null_out == nullptr) return;
+  stdout = null_out;
+  stderr = null_out;
+}
+
+// For targets that call the drawing and loading code directly: nothing to
+// poll, time is virtual, and an end of the process throws.
+class QuietDevice final : public platform::Device {
+ public:
+  bool HasDisplay() override { return true; }
+  bool HasPointer() override { return true; }
+  int GraphicsStartError() override { return 0; }
+  void SetScreenSource(platform::ScreenSource) override {}
+  void SetQuitHandler(platform::QuitHandler) override {}
+  void ScreenChanged() override {}
+  platform::PointerState ReadPointer() override { return {}; }
+  void SetPointer(int, int) override {}
+  void SetPointerWindow(int, int, int, int) override {}
+  bool KeyWaiting() override { return false; }
+  int ReadKeyByte() override { throw ProgramEnded{-1}; }
+  platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
+  void Delay(unsigned ms) override { now_ += ms; }
+  std::uint64_t Milliseconds() override { return now_; }
+  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+
+ private:
+  std::uint64_t now_ = 0;
+};
+
+// The script device with its steps, ending by an exception instead of
+// ending the process. A last step that the program always sees (a wait) is
+// added: once it has been taken, every step before it has been answered and
+// the next read of the device ends the run.
+class EndingScriptDevice final : public platform::Device {
+ public:
+  explicit EndingScriptDevice(std::vector<platform::ScriptStep> steps)
+      : inner_(WithLastStep(std::move(steps)), "fuzz", platform::ScriptDeviceOptions{}) {}
+
+  bool HasDisplay() override { return inner_.HasDisplay(); }
+  bool HasPointer() override { return inner_.HasPointer(); }
+  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
+  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
+  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
+  void ScreenChanged() override { inner_.ScreenChanged(); }
+  platform::PointerState ReadPointer() override {
+    EndWhenDone();
+    return inner_.ReadPointer();
+  }
+  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
+  bool KeyWaiting() override {
+    EndWhenDone();
+    return inner_.KeyWaiting();
+  }
+  // The script device would take steps here without asking us; poll
+  // through KeyWaiting instead, so that the end is seen.
+  int ReadKeyByte() override {
+    while (!KeyWaiting()) {
+    }
+    return inner_.ReadKeyByte();
+  }
+  platform::KeyboardFlags ReadKeyboardFlags() override {
+    EndWhenDone();
+    return inner_.ReadKeyboardFlags();
+  }
+  void Delay(unsigned ms) override { inner_.Delay(ms); }
+  std::uint64_t Milliseconds() override { return inner_.Milliseconds(); }
+  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+
+ private:
+  static std::vector<platform::ScriptStep> WithLastStep(std::vector<platform::ScriptStep> steps) {
+    platform::ScriptStep last;
+    last.kind = platform::StepKind::Wait;
+    last.milliseconds = 1;
+    steps.push_back(last);
+    return steps;
+  }
+  void EndWhenDone() {
+    if (inner_.StepsLeft() == 0) throw ProgramEnded{-2};
+  }
+
+  platform::ScriptDevice inner_;
+};
+
+}  // namespace fuzz

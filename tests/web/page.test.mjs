@@ -202,6 +202,31 @@ describe('Tabelor in the browser', () => {
     assertSame(await readCanvas(page), run.shot('back.png'), 'table screen after the help');
   });
 
+  it('shows the other screens of the tool bar as the script runner does', async () => {
+    // Clicks from the start screen, the screen compared after each.
+    const paths = {
+      'numbering and overlay': [[261, 20], [339, 20]],
+      'charts': [[144, 20], [79, 12], [559, 12]],
+      'constants': [[495, 20], [610, 465]],
+      'about': [[534, 20]],
+    };
+    for (const [what, clicks] of Object.entries(paths)) {
+      const name = what.replace(/ /g, '-');
+      const run = runScript(name, clicks.flatMap(([x, y], i) => [`click ${x} ${y}`, `shot ${i}.png`]));
+      const tab = await openPage(session);
+      try {
+        for (const [i, [x, y]] of clicks.entries()) {
+          await click(tab, x, y);
+          assertSame(await readCanvas(tab), run.shot(`${i}.png`), `${what}, click ${i + 1}`);
+        }
+        await keepScreenshot(tab, name);
+        assert.deepEqual(tab.problems, [], `errors on the page: ${what}`);
+      } finally {
+        await tab.close();
+      }
+    }
+  });
+
   it('reports a missing picture on the console as the program does', async () => {
     const run = runScript('missing', ['shot never.png'], ['qellogo.rys']);
     assert.equal(run.status, 1);

@@ -77,7 +77,8 @@ var TabelorPage = (function () {
   function takesKey(ev) {
     if (ev.metaKey) return false;
     const alt = ev.altKey || ev.getModifierState('AltGraph');
-    if (alt) return /^Key[A-Z]$/.test(ev.code) || ev.key.length === 1;
+    // Alt alone too, which would open some browsers' menu bar.
+    if (alt) return /^Key[A-Z]$/.test(ev.code) || ev.key.length === 1 || ev.key === 'Alt';
     if (ev.ctrlKey) return false;
     return ev.key.length === 1 || TAKEN_KEYS.has(ev.key);
   }

@@ -17,15 +17,15 @@ for option in "$@"; do
     --bench) packages+=(xvfb x11-utils xdotool gperiodic valgrind) ;;
     # libFuzzer and its sanitizers come with clang.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # The browser build and its tests (scripts/web, scripts/test). A node
+    # from elsewhere, with an npm of its own, may be there already.
+    --web)
+      packages+=(emscripten chromium)
+      command -v node >/dev/null || packages+=(nodejs)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
   esac
 done
-# The browser build and its tests (scripts/web, scripts/test).
-if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten chromium)
-  # A node from elsewhere, with an npm of its own, may be there already.
-  command -v node >/dev/null || packages+=(nodejs)
-  command -v npm >/dev/null || packages+=(npm)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,429 @@
+// The whole program under a long run of random steps: clicks and presses
+// anywhere and on every button of every screen, drags, right-button holds,
+// middle and two-button presses, keys with Alt letters, Enter, Esc and
+// Backspace. Whenever the main loop comes round, the mouse cursor must be
+// shown (its hides and shows balanced) and the table screen must be on view
+// exactly as DrawTableScreen draws it for the numbering and overlay in
+// force, so every popup over it has put back what it covered. An exit
+// through the question box starts the program again with the steps left.
+//
+// TABELOR_SOAK_STEPS and TABELOR_SOAK_SEED change the run's length and seed;
+// TABELOR_SOAK_SCRIPT=FILE writes the steps taken as a script for
+// tabelor-script (to look at the run with screenshots). A failure leaves
+// the screen and the steps since the program last started in test-output/soak.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/graph.h"
+#include "app/mouse.h"
+#include "app/program.h"
+#include "app/screen.h"
+#include "platform/device.h"
+#include "platform/keys.h"
+#include "platform/png_file.h"
+#include "platform/script.h"
+#include "platform/script_device.h"
+#include "table/hot_regions.h"
+#include "table/table_screen.h"
+
+namespace {
+
+using platform::ScriptStep;
+using platform::StepKind;
+
+struct ProgramEnded {
+  int status;
+};
+
+struct Place {
+  int x, y;
+};
+
+// Every button of every screen: the tiles and icons, the card's corners and
+// buttons, the chart menu, the question box's buttons and its single one,
+// the About box's and the constants page's OK.
+std::vector<Place> Buttons() {
+  std::vector<Place> places;
+  for (int i = 1; i <= kRegionCount; ++i) {
+    const HotRegion& r = HotRegions[static_cast<std::size_t>(i)];
+    places.push_back({(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2});
+  }
+  const Place others[] = {{21, 439},  {618, 439}, {46, 466},  {137, 466}, {228, 466}, {319, 466},
+                          {410, 466}, {501, 466}, {592, 466}, {79, 12},   {239, 12},  {399, 12},
+                          {559, 12},  {79, 37},   {239, 37},  {399, 37},  {559, 37},  {276, 274},
+                          {362, 274}, {320, 274}, {320, 357}, {580, 450}};
+  for (const Place& p : others) places.push_back(p);
+  return places;
+}
+
+class StepMaker {
+ public:
+  explicit StepMaker(unsigned seed) : random_(seed), buttons_(Buttons()) {}
+
+  std::vector<ScriptStep> Make(std::size_t count) {
+    std::vector<ScriptStep> steps;
+    while (steps.size() < count) Add(steps);
+    steps.resize(count);
+    return steps;
+  }
+
+ private:
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  Place Somewhere() {
+    if (Below(3) == 0) return {Below(640), Below(480)};
+    switch (Below(4)) {
+      case 0: return buttons_[static_cast<std::size_t>(Below(109))];  // a tile
+      case 1: {
+        // An icon; the exit icon less often, so that a run spends its steps
+        // on the screens rather than on starting again.
+        int icon = kFirstIcon + Below(kLastIcon - kFirstIcon + 1);
+        if (icon == kLastIcon && Below(4) != 0) icon = kFirstIcon + Below(kLastIcon - kFirstIcon);
+        return buttons_[static_cast<std::size_t>(icon - 1)];
+      }
+      case 2: return buttons_[static_cast<std::size_t>(kRegionCount + Below(static_cast<int>(buttons_.size()) - kRegionCount))];
+      default: {
+        // The ways back to the table screen: the message's OK, "Nie",
+        // "Wroc", the chart menu's way back, the two OK buttons.
+        static constexpr Place kWaysBack[] = {{320, 274}, {362, 274}, {592, 466}, {559, 37}, {320, 357}, {580, 450}};
+        return kWaysBack[Below(6)];
+      }
+    }
+  }
+
+  static ScriptStep Move(Place p) {
+    ScriptStep s;
+    s.kind = StepKind::Move;
+    s.x = p.x;
+    s.y = p.y;
+    return s;
+  }
+  static ScriptStep Button(StepKind kind, unsigned button) {
+    ScriptStep s;
+    s.kind = kind;
+    s.button = button;
+    return s;
+  }
+  static ScriptStep Key(platform::KeyBytes key) {
+    ScriptStep s;
+    s.kind = StepKind::Key;
+    s.key = key;
+    return s;
+  }
+
+  platform::KeyBytes RandomKey() {
+    static constexpr std::array<std::uint8_t, 3> kEditing = {platform::kKeyEnter, platform::kKeyEsc,
+                                                               platform::kKeyBackspace};
+    static constexpr std::string_view kPolish = "acelnosxzACELNOSXZ";
+    static constexpr std::string_view kText = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ~_";
+    switch (Below(4)) {
+      case 0: return platform::KeyBytes::Char(kEditing[static_cast<std::size_t>(Below(3))]);
+      case 1:
+        return platform::KeyBytes::Extended(
+            platform::AltScanCode(kPolish[static_cast<std::size_t>(Below(static_cast<int>(kPolish.size())))]));
+      case 2: return platform::KeyBytes::Extended(Below(2) == 0 ? platform::kScanUp : platform::kScanF1 + 1);
+      default:
+        return platform::KeyBytes::Char(
+            static_cast<std::uint8_t>(kText[static_cast<std::size_t>(Below(static_cast<int>(kText.size())))]));
+    }
+  }
+
+  void Add(std::vector<ScriptStep>& steps) {
+    const int kind = Below(100);
+    if (kind < 40) {  // a click
+      steps.push_back(Move(Somewhere()));
+      steps.push_back(Button(StepKind::Press, platform::kLeftButton));
+      steps.push_back(Button(StepKind::Release, platform::kLeftButton));
+    } else if (kind < 50) {  // a drag, released somewhere else
+      steps.push_back(Move(Somewhere()));
+      steps.push_back(Button(StepKind::Press, platform::kLeftButton));
+      for (int i = Below(3); i >= 0; --i) steps.push_back(Move(Somewhere()));
+      steps.push_back(Button(StepKind::Release, platform::kLeftButton));
+    } else if (kind < 62) {  // a right-button hold, ended by a release, a move or the left button
+      steps.push_back(Move(Somewhere()));
+      steps.push_back(Button(StepKind::Press, platform::kRightButton));
+      const int end = Below(3);
+      if (end == 1) steps.push_back(Move(Somewhere()));
+      if (end == 2) steps.push_back(Button(StepKind::Press, platform::kLeftButton));
+      steps.push_back(Button(StepKind::Release, platform::kRightButton));
+      if (end == 2) steps.push_back(Button(StepKind::Release, platform::kLeftButton));
+    } else if (kind < 67) {  // the middle button, alone or with the left one
+      steps.push_back(Move(Somewhere()));
+      const bool with_left = Below(2) == 0;
+      if (with_left) steps.push_back(Button(StepKind::Press, platform::kLeftButton));
+      steps.push_back(Button(StepKind::Press, platform::kMiddleButton));
+      steps.push_back(Button(StepKind::Release, platform::kMiddleButton));
+      if (with_left) steps.push_back(Button(StepKind::Release, platform::kLeftButton));
+    } else if (kind < 90) {
+      steps.push_back(Key(RandomKey()));
+    } else if (kind < 95) {
+      steps.push_back(Move(Somewhere()));
+    } else if (kind < 98) {
+      ScriptStep wait;
+      wait.kind = StepKind::Wait;
+      wait.milliseconds = static_cast<std::uint64_t>(Below(300));
+      steps.push_back(wait);
+    } else {
+      ScriptStep caps;
+      caps.kind = StepKind::Caps;
+      caps.on = Below(2) == 0;
+      steps.push_back(caps);
+      ScriptStep shift;
+      shift.kind = StepKind::Shift;
+      shift.left_shift = Below(2) == 0;
+      steps.push_back(shift);
+    }
+  }
+
+  std::mt19937 random_;
+  std::vector<Place> buttons_;
+};
+
+// What the soak found, kept across restarts of the program.
+struct Findings {
+  std::size_t checks = 0;
+  std::size_t restarts = 0;
+  std::string first_failure;
+  // The table screen as DrawTableScreen draws it, by numbering and overlay.
+  std::map<std::tuple<bool, bool, bool, bool, bool, bool, bool, bool>, std::vector<std::uint8_t>> references;
+};
+
+std::filesystem::path OutputDir() {
+  std::filesystem::path dir = std::filesystem::path(TABELOR_TEST_OUTPUT_DIR) / "soak";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// The script device with the soak's steps, which ends the program by an
+// exception (the program is run again in the same process) and looks at the
+// screen whenever the main loop comes round. The main loop is the one
+// place that asks whether a key waits: it drops the keys on every pass.
+class SoakDevice final : public platform::Device {
+ public:
+  SoakDevice(std::vector<ScriptStep> steps, std::size_t first_step, Findings& findings)
+      : inner_(WithLastStep(std::move(steps)), "soak", platform::ScriptDeviceOptions{}),
+        first_step_(first_step),
+        findings_(findings),
+        total_(inner_.StepsLeft()) {}
+
+  std::size_t StepsTaken() const { return total_ - inner_.StepsLeft(); }
+
+  bool HasDisplay() override { return inner_.HasDisplay(); }
+  bool HasPointer() override { return inner_.HasPointer(); }
+  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
+  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
+  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
+  void ScreenChanged() override { inner_.ScreenChanged(); }
+  platform::PointerState ReadPointer() override {
+    Polled();
+    return inner_.ReadPointer();
+  }
+  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
+  bool KeyWaiting() override {
+    Polled();
+    if (GraphicsActive() && inner_.StepsLeft() != checked_at_) {
+      checked_at_ = inner_.StepsLeft();
+      CheckMainLoop();
+    }
+    return inner_.KeyWaiting();
+  }
+  int ReadKeyByte() override {
+    // Through our own polls, so that the end of the steps is seen.
+    while (!inner_.KeyWaiting()) Polled();
+    return inner_.ReadKeyByte();
+  }
+  platform::KeyboardFlags ReadKeyboardFlags() override {
+    Polled();
+    return inner_.ReadKeyboardFlags();
+  }
+  void Delay(unsigned ms) override { inner_.Delay(ms); }
+  std::uint64_t Milliseconds() override { return inner_.Milliseconds(); }
+  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+
+ private:
+  // The last step is one the program always sees; once taken, every step
+  // before it has been answered.
+  static std::vector<ScriptStep> WithLastStep(std::vector<ScriptStep> steps) {
+    ScriptStep last;
+    last.kind = StepKind::Wait;
+    last.milliseconds = 1;
+    steps.push_back(last);
+    return steps;
+  }
+
+  void Polled() {
+    if (inner_.StepsLeft() == 0) throw ProgramEnded{-1};
+    // A program that keeps changing what it shows never settles down to
+    // take the next step: that is a hang.
+    if (inner_.StepsLeft() != polled_at_) {
+      polled_at_ = inner_.StepsLeft();
+      polls_ = 0;
+    } else if (++polls_ > 5'000'000) {
+      Fail("no step taken for 5,000,000 polls");
+    }
+  }
+
+  [[noreturn]] void Fail(const std::string& what) {
+    const std::size_t step = first_step_ + StepsTaken();
+    findings_.first_failure = "after step " + std::to_string(step) + ": " + what;
+    std::string error;
+    platform::WriteScreenPng((OutputDir() / "failure.png").string(), CurrentScreen(), error);
+    throw ProgramEnded{-3};
+  }
+
+  void CheckMainLoop() {
+    ++findings_.checks;
+    if (!MouseCursorShown()) Fail("the main loop runs with the mouse cursor hidden");
+    const std::uint8_t* now = FrameBuffer();
+    const std::size_t bytes = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+    const auto key = std::make_tuple(NumberingCAS, NumberingOldIUPAC, NumberingNewIUPAC, OxideOverlayOn,
+                                     MetalOverlayOn, TraceOverlayOn, OccurrenceOverlayOn, BlockOverlayOn);
+    auto found = findings_.references.find(key);
+    if (found == findings_.references.end()) {
+      // The first time with these flags: what is on view is kept, the
+      // screen drawn afresh, and the two compared.
+      const std::vector<std::uint8_t> seen(now, now + bytes);
+      DrawTableScreen();
+      found = findings_.references.emplace(key, std::vector<std::uint8_t>(now, now + bytes)).first;
+      if (std::memcmp(seen.data(), found->second.data(), bytes) != 0) {
+        Fail(Difference(seen.data(), found->second.data()));
+      }
+      return;
+    }
+    if (std::memcmp(now, found->second.data(), bytes) != 0) Fail(Difference(now, found->second.data()));
+  }
+
+  static std::string Difference(const std::uint8_t* seen, const std::uint8_t* expected) {
+    int count = 0, first = -1;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+      if (seen[i] != expected[i]) {
+        if (first < 0) first = i;
+        ++count;
+      }
+    }
+    return "the table screen differs from a fresh one in " + std::to_string(count) + " pixels, first at (" +
+           std::to_string(first % kScreenWidth) + ", " + std::to_string(first / kScreenWidth) + ")";
+  }
+
+  platform::ScriptDevice inner_;
+  std::size_t first_step_;
+  Findings& findings_;
+  std::size_t total_;
+  std::size_t checked_at_ = static_cast<std::size_t>(-1);
+  std::size_t polled_at_ = static_cast<std::size_t>(-1);
+  long polls_ = 0;
+};
+
+std::size_t FromEnvironment(const char* name, std::size_t fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? static_cast<std::size_t>(std::strtoull(text, nullptr, 10)) : fallback;
+}
+
+// Writes the steps as a script, to replay with tabelor-script.
+void WriteScript(const std::filesystem::path& path, const std::vector<ScriptStep>& steps, std::size_t from,
+                 std::size_t to) {
+  std::ofstream out(path);
+  for (std::size_t i = from; i < to && i < steps.size(); ++i) {
+    const ScriptStep& s = steps[i];
+    const auto button = [](unsigned b) {
+      return b == platform::kLeftButton ? "left" : b == platform::kRightButton ? "right" : "middle";
+    };
+    switch (s.kind) {
+      case StepKind::Move: out << "move " << s.x << ' ' << s.y << '\n'; break;
+      case StepKind::Press: out << "press " << button(s.button) << '\n'; break;
+      case StepKind::Release: out << "release " << button(s.button) << '\n'; break;
+      case StepKind::Key:
+        if (s.key.count == 2) {
+          bool named = false;
+          for (char c = 'a'; c <= 'z' && !named; ++c) {
+            if (platform::AltScanCode(c) == s.key.bytes[1]) {
+              out << "key alt+" << c << '\n';
+              named = true;
+            }
+          }
+          if (!named) out << (s.key.bytes[1] == platform::kScanUp ? "key Up\n" : "key F2\n");
+        } else if (s.key.bytes[0] == platform::kKeyEnter) {
+          out << "key Enter\n";
+        } else if (s.key.bytes[0] == platform::kKeyEsc) {
+          out << "key Esc\n";
+        } else if (s.key.bytes[0] == platform::kKeyBackspace) {
+          out << "key Backspace\n";
+        } else if (s.key.bytes[0] == ' ') {
+          out << "key space\n";
+        } else {
+          out << "key " << static_cast<char>(s.key.bytes[0]) << '\n';
+        }
+        break;
+      case StepKind::Caps: out << "caps " << (s.on ? "on" : "off") << '\n'; break;
+      case StepKind::Shift: out << "shift " << (s.left_shift ? "left" : "none") << '\n'; break;
+      case StepKind::Wait: out << "wait " << s.milliseconds << '\n'; break;
+      case StepKind::Shot: break;
+    }
+  }
+}
+
+TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {
+  const std::size_t count = FromEnvironment("TABELOR_SOAK_STEPS", 100'000);
+  const auto seed = static_cast<unsigned>(FromEnvironment("TABELOR_SOAK_SEED", 1993));
+  const std::vector<ScriptStep> steps = StepMaker(seed).Make(count);
+  ASSERT_EQ(chdir(TABELOR_RUNTIME_DIR), 0) << "the pictures are made into " << TABELOR_RUNTIME_DIR;
+
+  Findings findings;
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t done = 0, run_start = 0;
+  while (done < steps.size() && findings.first_failure.empty()) {
+    run_start = done;
+    auto owned = std::make_unique<SoakDevice>(std::vector<ScriptStep>(steps.begin() + static_cast<long>(done), steps.end()),
+                                              done, findings);
+    SoakDevice& device = *owned;
+    platform::InstallDevice(std::move(owned));
+    int status = -1;
+    try {
+      ProgramMain();
+    } catch (const ProgramEnded& end) {
+      status = end.status;
+    }
+    const std::size_t taken = device.StepsTaken();
+    if (status >= 0) {
+      // The program ended itself: only through the question box's "Tak".
+      if (status != 0 && findings.first_failure.empty()) {
+        findings.first_failure = "after step " + std::to_string(done + taken) + ": exit status " +
+                                 std::to_string(status);
+      }
+      ++findings.restarts;
+    }
+    // A run that took no step would go round for ever.
+    if (taken == 0 && findings.first_failure.empty()) findings.first_failure = "the program took no step";
+    done += taken;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (std::getenv("TABELOR_SOAK_SCRIPT") != nullptr) WriteScript(std::getenv("TABELOR_SOAK_SCRIPT"), steps, 0, done);
+  if (!findings.first_failure.empty()) {
+    // The steps up to the failure, from the last start of the program.
+    WriteScript(OutputDir() / "failure.script", steps, run_start, done + 1);
+  }
+  EXPECT_EQ(findings.first_failure, "") << "the screen is in " << (OutputDir() / "failure.png").string()
+                                         << ", the steps in " << (OutputDir() / "failure.script").string();
+  EXPECT_GE(done, steps.size());
+  // A soak that never came back to the main loop would prove nothing.
+  EXPECT_GT(findings.checks, count / 100);
+  std::printf("soak: %zu steps, %zu checks at the main loop, %zu exits and restarts, %.1f s\n", done,
+              findings.checks, findings.restarts, seconds);
+}
+
+}  // namespace

@@ -51,6 +51,24 @@ inline void Plot(int x, int y, int color, int mode) {
 // the loop itself is cut to the part that can reach the screen so that far
 // away coordinates cost nothing.
 void PlotLine(int x1, int y1, int x2, int y2, int color, int mode) {
+  // Most lines of the screens (bevels, frames, axes) are level or upright:
+  // those are clipped once and filled in a run.
+  if (y1 == y2 || x1 == x2) {
+    const bool level = y1 == y2;
+    const int fixed = level ? y1 : x1;
+    if (fixed < 0 || fixed >= (level ? kScreenHeight : kScreenWidth)) return;
+    const int from = std::max(std::min(level ? x1 : y1, level ? x2 : y2), 0);
+    const int to = std::min(std::max(level ? x1 : y1, level ? x2 : y2), (level ? kScreenWidth : kScreenHeight) - 1);
+    if (from > to) return;
+    const std::size_t start = level ? static_cast<std::size_t>(fixed * kScreenWidth + from)
+                                    : static_cast<std::size_t>(from * kScreenWidth + fixed);
+    const std::size_t step = level ? 1 : kScreenWidth;
+    std::uint8_t* p = &g.pixels[start];
+    for (int i = from; i <= to; ++i, p += step) {
+      *p = static_cast<std::uint8_t>(mode == XorPut ? ((*p ^ color) & 15) : (color & 15));
+    }
+    return;
+  }
   long ddx = std::labs(static_cast<long>(x2) - x1);
   long ddy = -std::labs(static_cast<long>(y2) - y1);
   int sx = x1 < x2 ? 1 : -1;
@@ -306,7 +324,7 @@ void Bar(int x1, int y1, int x2, int y2) {
   int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
   for (int y = top; y <= bottom; ++y) {
     auto* row = &g.pixels[static_cast<std::size_t>(y * kScreenWidth)];
-    for (int x = left; x <= right; ++x) row[x] = static_cast<std::uint8_t>(g.fill_color);
+    if (left <= right) std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(g.fill_color));
   }
   Touch();
 }

@@ -38,6 +38,13 @@ class SdlDevice final : public Device {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts as a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A 640 x 480 picture of 16 colours needs no 3D driver: the software
+    // renderer over the window's own pixels keeps the process at a few
+    // MiB, where an OpenGL context (a software one, often) takes a hundred.
+    // The environment (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION)
+    // still chooses otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     start_ = SDL_GetTicks64();
   }

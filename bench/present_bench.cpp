@@ -1,15 +1,21 @@
-// How long the window takes to show a changed picture: the 16 colours
+// The window: how long it takes to show a changed picture (the 16 colours
 // turned into RGB with the cursor over them, the upload, the scaling to the
-// window and the hand-over to the display. Needs a display (bench/window.sh
-// runs one under Xvfb); without one the benchmark says so and is skipped.
+// window, the hand-over to the display), and how long the card's page turn
+// lasts in real time with every frame shown. Needs a display (bench/window.sh
+// runs one under Xvfb); without one these are skipped.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
+#include "app/graph.h"
+#include "app/program.h"
+#include "app/screen.h"
+#include "bench_support.h"
+#include "card/card.h"
 #include "platform/device.h"
-#include "platform/sdl_device.h"
 
 namespace {
 
@@ -26,19 +32,46 @@ platform::Screen ChangingScreen() {
 }
 
 void WindowPresent(benchmark::State& state) {
-  static std::unique_ptr<platform::Device> device;
-  if (!device) {
-    device = platform::MakeSdlDevice();
-    if (!device->HasDisplay() || device->GraphicsStartError() != 0) {
-      device.reset();
-      state.SkipWithError("no display to open a window on");
-      return;
-    }
-    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>((i / 7 + i / 640) % 16);
-    device->SetScreenSource(&ChangingScreen);
+  platform::Device* window = bench::Window();
+  if (window == nullptr) {
+    state.SkipWithError("no display to open a window on");
+    return;
   }
-  for (auto _ : state) device->ScreenChanged();
+  for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>((i / 7 + i / 640) % 16);
+  window->SetScreenSource(&ChangingScreen);
+  for (auto _ : state) window->ScreenChanged();
 }
 BENCHMARK(WindowPresent)->Unit(benchmark::kMicrosecond);
+
+// Forward to pages 3-4 and back to 1-2 on iron's card, in the window; the
+// time given is one turn's.
+void PageTurnInTheWindow(benchmark::State& state) {
+  bench::StartGraphics();
+  platform::Device* window = bench::Window();
+  if (window == nullptr) {
+    state.SkipWithError("no display to open a window on");
+    return;
+  }
+  platform::InstallDevice(std::make_unique<bench::ToWindow>(*window));
+  window->SetScreenSource(&CurrentScreen);
+  Selection = 26;
+  SetFillStyle(SolidFill, Blue);
+  Bar(0, 0, 640, 480);
+  DrawCardHeader();
+  DrawLeftPageEdges();
+  DrawRightPageEdges();
+  DrawCardButtons();
+  DrawCardPage1();
+  DrawCardPage2();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    TurnPageForward();
+    TurnPageBack();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() / 2);
+  }
+  platform::InstallDevice(std::make_unique<bench::QuietDevice>());
+}
+BENCHMARK(PageTurnInTheWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,85 +5,26 @@
 // Run from the build directory: ./tabelor_bench (the pictures are taken
 // from data/ beside it).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/console.h"
-#include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mouse.h"
-#include "app/pictures.h"
 #include "app/program.h"
 #include "card/card.h"
 #include "charts/property_charts.h"
 #include "data/elements.h"
 #include "data/format_real.h"
 #include "info/help_screen.h"
-#include "platform/device.h"
 #include "table/table_screen.h"
+
+#include "bench_support.h"
 
 namespace {
 
-// Nothing to show; the left button goes down and up on every other read,
-// so that a wait for a click ends at once.
-class BenchDevice final : public platform::Device {
- public:
-  bool HasDisplay() override { return true; }
-  bool HasPointer() override { return true; }
-  int GraphicsStartError() override { return 0; }
-  void SetScreenSource(platform::ScreenSource) override {}
-  void SetQuitHandler(platform::QuitHandler) override {}
-  void ScreenChanged() override {}
-  platform::PointerState ReadPointer() override {
-    platform::PointerState p;
-    p.x = 600;
-    p.y = 400;
-    p.buttons = (++reads_ % 2) ? platform::kLeftButton : 0;
-    return p;
-  }
-  void SetPointer(int, int) override {}
-  void SetPointerWindow(int, int, int, int) override {}
-  bool KeyWaiting() override { return false; }
-  int ReadKeyByte() override { return 0; }
-  platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
-  void Delay(unsigned ms) override { now_ += ms; }
-  std::uint64_t Milliseconds() override { return now_; }
-  [[noreturn]] void Exit(int status) override { std::exit(status); }
-
- private:
-  unsigned long reads_ = 0;
-  std::uint64_t now_ = 0;
-};
-
-// Graphics started as the program starts them, with its fonts and pictures.
-void StartGraphics() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!FindPictureFile(kIconFile) && !ec) {
-    if (chdir((exe.parent_path() / "data").c_str()) != 0) std::perror("data");
-  }
-  platform::InstallDevice(std::make_unique<BenchDevice>());
-  InitMouse(340, 120);
-  RegisterBGIdriver();
-  RegisterBGIfont(SmallFontObject());
-  RegisterBGIfont(ComplexFontObject());
-  RegisterBGIfont(SimplexFontObject());
-  int driver = Detect, mode = 0;
-  InitGraph(driver, mode, "");
-  LoadPictures();
-  MouseWindow640x480();
-  ShowMouse();
-}
-
 void TableScreenWithOverlayAndNumbering(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   NumberingCAS = NumberingOldIUPAC = false;
   NumberingNewIUPAC = true;
   BlockOverlayOn = true;
@@ -95,7 +36,7 @@ void TableScreenWithOverlayAndNumbering(benchmark::State& state) {
 BENCHMARK(TableScreenWithOverlayAndNumbering)->Unit(benchmark::kMicrosecond);
 
 void CardOfIronPages12(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   Selection = 26;
   for (auto _ : state) {
     DrawCardHeader();
@@ -106,7 +47,7 @@ void CardOfIronPages12(benchmark::State& state) {
 BENCHMARK(CardOfIronPages12)->Unit(benchmark::kMicrosecond);
 
 void CardOfIronPages34(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   Selection = 26;
   for (auto _ : state) {
     DrawCardPage3();
@@ -117,7 +58,7 @@ BENCHMARK(CardOfIronPages34)->Unit(benchmark::kMicrosecond);
 
 template <void (*Chart)()>
 void PropertyChart(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   for (auto _ : state) Chart();
 }
 BENCHMARK_TEMPLATE(PropertyChart, ChartAtomicMass)->Name("Chart/AtomicMass")->Unit(benchmark::kMicrosecond);
@@ -135,7 +76,7 @@ BENCHMARK_TEMPLATE(PropertyChart, ChartDensity)->Name("Chart/Density")->Unit(ben
 // The help screen's texts written on the text screen and that screen turned
 // into pixels, as the window shows it (the glyphs, the panel, 20 lines).
 void HelpScreenText(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   ShowHelp();  // once, so that the texts stand on the text screen
   for (auto _ : state) {
     RestoreCrtMode();
@@ -160,7 +101,7 @@ BENCHMARK(HelpScreenText)->Unit(benchmark::kMicrosecond);
 // ShowHelp from the table screen and back: text mode, the click, graphics
 // again and the table screen drawn.
 void HelpScreenThereAndBack(benchmark::State& state) {
-  StartGraphics();
+  bench::StartGraphics();
   for (auto _ : state) {
     ShowHelp();
     benchmark::DoNotOptimize(TextScreenPixels());

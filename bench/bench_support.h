@@ -1,0 +1,115 @@
+// What the benchmarks share: graphics started as the program starts them
+// (fonts, pictures) on a device that shows nothing, and the real window.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/fonts.h"
+#include "app/graph.h"
+#include "app/mouse.h"
+#include "app/pictures.h"
+#include "platform/device.h"
+#include "platform/sdl_device.h"
+
+namespace bench {
+
+// Nothing to show; the left button goes down and up on every other read,
+// so that a wait for a click ends at once.
+class QuietDevice final : public platform::Device {
+ public:
+  bool HasDisplay() override { return true; }
+  bool HasPointer() override { return true; }
+  int GraphicsStartError() override { return 0; }
+  void SetScreenSource(platform::ScreenSource) override {}
+  void SetQuitHandler(platform::QuitHandler) override {}
+  void ScreenChanged() override {}
+  platform::PointerState ReadPointer() override {
+    platform::PointerState p;
+    p.x = 600;
+    p.y = 400;
+    p.buttons = (++reads_ % 2) ? platform::kLeftButton : 0;
+    return p;
+  }
+  void SetPointer(int, int) override {}
+  void SetPointerWindow(int, int, int, int) override {}
+  bool KeyWaiting() override { return false; }
+  int ReadKeyByte() override { return 0; }
+  platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
+  void Delay(unsigned ms) override { now_ += ms; }
+  std::uint64_t Milliseconds() override { return now_; }
+  [[noreturn]] void Exit(int status) override { std::exit(status); }
+
+ private:
+  unsigned long reads_ = 0;
+  std::uint64_t now_ = 0;
+};
+
+// Graphics started once, with the program's fonts and pictures (taken from
+// data/ beside the benchmark when the current directory has none).
+inline void StartGraphics() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!FindPictureFile(kIconFile) && !ec) {
+    if (chdir((exe.parent_path() / "data").c_str()) != 0) std::perror("data");
+  }
+  platform::InstallDevice(std::make_unique<QuietDevice>());
+  InitMouse(340, 120);
+  RegisterBGIdriver();
+  RegisterBGIfont(SmallFontObject());
+  RegisterBGIfont(ComplexFontObject());
+  RegisterBGIfont(SimplexFontObject());
+  int driver = Detect, mode = 0;
+  InitGraph(driver, mode, "");
+  LoadPictures();
+  MouseWindow640x480();
+  ShowMouse();
+}
+
+// The program's window, opened on first use; null when there is no display.
+inline platform::Device* Window() {
+  static std::unique_ptr<platform::Device> window;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    window = platform::MakeSdlDevice();
+    if (!window->HasDisplay() || window->GraphicsStartError() != 0) window.reset();
+  }
+  return window.get();
+}
+
+// Lets the program talk to the window, which stays owned by Window().
+class ToWindow final : public platform::Device {
+ public:
+  explicit ToWindow(platform::Device& window) : w_(window) {}
+  bool HasDisplay() override { return w_.HasDisplay(); }
+  bool HasPointer() override { return w_.HasPointer(); }
+  int GraphicsStartError() override { return w_.GraphicsStartError(); }
+  void SetScreenSource(platform::ScreenSource source) override { w_.SetScreenSource(source); }
+  void SetQuitHandler(platform::QuitHandler handler) override { w_.SetQuitHandler(handler); }
+  void ScreenChanged() override { w_.ScreenChanged(); }
+  platform::PointerState ReadPointer() override { return w_.ReadPointer(); }
+  void SetPointer(int x, int y) override { w_.SetPointer(x, y); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override { w_.SetPointerWindow(x1, y1, x2, y2); }
+  bool KeyWaiting() override { return w_.KeyWaiting(); }
+  int ReadKeyByte() override { return w_.ReadKeyByte(); }
+  platform::KeyboardFlags ReadKeyboardFlags() override { return w_.ReadKeyboardFlags(); }
+  void Delay(unsigned ms) override { w_.Delay(ms); }
+  std::uint64_t Milliseconds() override { return w_.Milliseconds(); }
+  [[noreturn]] void Exit(int status) override {
+    w_.Exit(status);
+    std::abort();  // not reached: the window ends the process
+  }
+
+ private:
+  platform::Device& w_;
+};
+
+}  // namespace bench

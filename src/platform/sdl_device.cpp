@@ -6,9 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
-#include <vector>
 
 #include "platform/compose.h"
 #include "platform/keys.h"
@@ -182,9 +180,12 @@ class SdlDevice final : public Device {
 
   // Also after the graphics device was reset, which loses all textures.
   bool RecreateTexture() {
-    DropScaledTexture();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kAreaWidth, kAreaHeight);
+    // In the window's own format, so that the scaling copies pixels as
+    // they are.
+    const Uint32 format = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                        : SDL_PIXELFORMAT_ARGB8888;
+    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kAreaWidth, kAreaHeight);
     // Opaque pixels: a copy, not a blend with what was there.
     if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     dirty_ = true;
@@ -198,7 +199,6 @@ class SdlDevice final : public Device {
   }
 
   void Close() {
-    DropScaledTexture();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -439,11 +439,6 @@ class SdlDevice final : public Device {
     const int width = std::min(screen.width, kAreaWidth);
     const int height = std::min(screen.height, kAreaHeight);
     const SDL_Rect area = PictureArea();
-    const int k = area.w / kAreaWidth;
-    if (width == kAreaWidth && height == kAreaHeight && k > 1 && area.w == kAreaWidth * k &&
-        area.h == kAreaHeight * k && PresentEnlarged(screen, area, k)) {
-      return;
-    }
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
@@ -461,68 +456,11 @@ class SdlDevice final : public Device {
     SDL_RenderPresent(renderer_);
   }
 
-  // The graphics picture enlarged by a whole factor: every pixel repeated
-  // k times across and every row k times down, straight into a texture of
-  // the window's size, which is then copied without scaling. The renderer's
-  // own scaling takes several times as long.
-  bool PresentEnlarged(const Screen& screen, const SDL_Rect& area, int k) {
-    if (scaled_ == nullptr || scale_ != k) {
-      DropScaledTexture();
-      // In the window's own format, so that the copy is a plain one.
-      const Uint32 format = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
-                                                                                          : SDL_PIXELFORMAT_ARGB8888;
-      scaled_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
-      if (scaled_ == nullptr) return false;
-      SDL_SetTextureBlendMode(scaled_, SDL_BLENDMODE_NONE);
-      scale_ = k;
-    }
-    frame_.resize(static_cast<std::size_t>(kAreaWidth) * kAreaHeight);
-    ComposeFrame(screen, pointer_.x, pointer_.y, frame_.data(), kAreaWidth);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(scaled_, nullptr, &pixels, &pitch) != 0) return false;
-    auto* out = static_cast<std::uint8_t*>(pixels);
-    const std::size_t row_bytes = static_cast<std::size_t>(area.w) * sizeof(std::uint32_t);
-    for (int y = 0; y < kAreaHeight; ++y) {
-      auto* first = reinterpret_cast<std::uint32_t*>(out + static_cast<std::size_t>(y * k) * static_cast<std::size_t>(pitch));
-      const std::uint32_t* in = &frame_[static_cast<std::size_t>(y) * kAreaWidth];
-      std::uint32_t* o = first;
-      if (k == 2) {
-        for (int x = 0; x < kAreaWidth; ++x, o += 2) o[0] = o[1] = in[x];
-      } else {
-        for (int x = 0; x < kAreaWidth; ++x, o += k) std::fill(o, o + k, in[x]);
-      }
-      for (int r = 1; r < k; ++r) {
-        std::memcpy(out + static_cast<std::size_t>(y * k + r) * static_cast<std::size_t>(pitch), first, row_bytes);
-      }
-    }
-    SDL_UnlockTexture(scaled_);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (area.w != ow || area.h != oh) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-    }
-    SDL_RenderCopy(renderer_, scaled_, nullptr, &area);
-    SDL_RenderPresent(renderer_);
-    return true;
-  }
-
-  void DropScaledTexture() {
-    if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
-    scaled_ = nullptr;
-    scale_ = 0;
-  }
-
   bool video_ = false;
   Uint64 start_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  // The enlarged picture and its factor; 0 while there is none.
-  SDL_Texture* scaled_ = nullptr;
-  int scale_ = 0;
-  std::vector<std::uint32_t> frame_;
 
   ScreenSource source_ = nullptr;
   QuitHandler quit_ = nullptr;

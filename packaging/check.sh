@@ -8,6 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
+"$here/scripts/deps.sh" --package
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tabelor tabelor-script tabelor_packaging_files
 (cd "$build" && rm -f tabelor_*.deb && cpack -G DEB >/dev/null)

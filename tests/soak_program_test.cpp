@@ -4,7 +4,9 @@
 // Backspace. Whenever the main loop comes round, the mouse cursor must be
 // shown (its hides and shows balanced) and the table screen must be on view
 // exactly as DrawTableScreen draws it for the numbering and overlay in
-// force, so every popup over it has put back what it covered. An exit
+// force, so every popup over it has put back what it covered. A press on a
+// button of any screen, dragged off and let go where no screen has a
+// button, must leave that screen exactly as it was. An exit
 // through the question box starts the program again with the steps left.
 //
 // TABELOR_SOAK_STEPS and TABELOR_SOAK_SEED change the run's length and seed;
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -80,6 +83,9 @@ class StepMaker {
     steps.resize(count);
     return steps;
   }
+
+  // Where the presses of "press a button, drag off, let go" stand.
+  const std::vector<std::size_t>& DragOffPresses() const { return drag_off_presses_; }
 
  private:
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -148,7 +154,16 @@ class StepMaker {
       steps.push_back(Move(Somewhere()));
       steps.push_back(Button(StepKind::Press, platform::kLeftButton));
       steps.push_back(Button(StepKind::Release, platform::kLeftButton));
-    } else if (kind < 50) {  // a drag, released somewhere else
+    } else if (kind < 46) {
+      // A press on a button dragged off it and let go where no screen has a
+      // button: whatever the button showed must go back as it was.
+      static constexpr Place kNoButton[] = {{250, 150}, {450, 340}};
+      steps.push_back(Move(buttons_[static_cast<std::size_t>(Below(static_cast<int>(buttons_.size())))]));
+      drag_off_presses_.push_back(steps.size());
+      steps.push_back(Button(StepKind::Press, platform::kLeftButton));
+      steps.push_back(Move(kNoButton[Below(2)]));
+      steps.push_back(Button(StepKind::Release, platform::kLeftButton));
+    } else if (kind < 52) {  // a drag, released somewhere else
       steps.push_back(Move(Somewhere()));
       steps.push_back(Button(StepKind::Press, platform::kLeftButton));
       for (int i = Below(3); i >= 0; --i) steps.push_back(Move(Somewhere()));
@@ -191,11 +206,13 @@ class StepMaker {
 
   std::mt19937 random_;
   std::vector<Place> buttons_;
+  std::vector<std::size_t> drag_off_presses_;
 };
 
 // What the soak found, kept across restarts of the program.
 struct Findings {
   std::size_t checks = 0;
+  std::size_t drag_checks = 0;
   std::size_t restarts = 0;
   std::string first_failure;
   // The table screen as DrawTableScreen draws it, by numbering and overlay.
@@ -214,9 +231,11 @@ std::filesystem::path OutputDir() {
 // place that asks whether a key waits: it drops the keys on every pass.
 class SoakDevice final : public platform::Device {
  public:
-  SoakDevice(std::vector<ScriptStep> steps, std::size_t first_step, Findings& findings)
+  SoakDevice(std::vector<ScriptStep> steps, std::size_t first_step, const std::vector<std::size_t>& drag_offs,
+             Findings& findings)
       : inner_(WithLastStep(std::move(steps)), "soak", platform::ScriptDeviceOptions{}),
         first_step_(first_step),
+        drag_offs_(drag_offs),
         findings_(findings),
         total_(inner_.StepsLeft()) {}
 
@@ -230,7 +249,7 @@ class SoakDevice final : public platform::Device {
   void ScreenChanged() override { inner_.ScreenChanged(); }
   platform::PointerState ReadPointer() override {
     Polled();
-    return inner_.ReadPointer();
+    return Watched([this] { return inner_.ReadPointer(); });
   }
   void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
@@ -240,16 +259,16 @@ class SoakDevice final : public platform::Device {
       checked_at_ = inner_.StepsLeft();
       CheckMainLoop();
     }
-    return inner_.KeyWaiting();
+    return Watched([this] { return inner_.KeyWaiting(); });
   }
   int ReadKeyByte() override {
     // Through our own polls, so that the end of the steps is seen.
-    while (!inner_.KeyWaiting()) Polled();
+    while (!Watched([this] { return inner_.KeyWaiting(); })) Polled();
     return inner_.ReadKeyByte();
   }
   platform::KeyboardFlags ReadKeyboardFlags() override {
     Polled();
-    return inner_.ReadKeyboardFlags();
+    return Watched([this] { return inner_.ReadKeyboardFlags(); });
   }
   void Delay(unsigned ms) override { inner_.Delay(ms); }
   std::uint64_t Milliseconds() override { return inner_.Milliseconds(); }
@@ -264,6 +283,32 @@ class SoakDevice final : public platform::Device {
     last.milliseconds = 1;
     steps.push_back(last);
     return steps;
+  }
+
+  // A poll of the script device, which may take steps. When it takes the
+  // press of a drag off a button, the program has not seen it yet: the
+  // screen is kept; when it takes the step after that drag's release, the
+  // program has answered the release and waits: the screen must be the same.
+  template <typename Read>
+  auto Watched(Read read) -> decltype(read()) {
+    const std::size_t before = inner_.StepsLeft();
+    auto result = read();
+    for (std::size_t left = before; left > inner_.StepsLeft(); --left) {
+      const std::size_t step = first_step_ + (total_ - left);
+      if (std::binary_search(drag_offs_.begin(), drag_offs_.end(), step) && GraphicsActive()) {
+        const std::uint8_t* now = FrameBuffer();
+        before_drag_.assign(now, now + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+        compare_at_ = step + 3;
+      } else if (step == compare_at_) {
+        compare_at_ = 0;
+        ++findings_.drag_checks;
+        if (GraphicsActive() && std::memcmp(FrameBuffer(), before_drag_.data(), before_drag_.size()) != 0) {
+          Fail("a press dragged off a button and let go changed the screen: " +
+               Difference(FrameBuffer(), before_drag_.data()));
+        }
+      }
+    }
+    return result;
   }
 
   void Polled() {
@@ -301,11 +346,13 @@ class SoakDevice final : public platform::Device {
       DrawTableScreen();
       found = findings_.references.emplace(key, std::vector<std::uint8_t>(now, now + bytes)).first;
       if (std::memcmp(seen.data(), found->second.data(), bytes) != 0) {
-        Fail(Difference(seen.data(), found->second.data()));
+        Fail("the table screen differs from a fresh one: " + Difference(seen.data(), found->second.data()));
       }
       return;
     }
-    if (std::memcmp(now, found->second.data(), bytes) != 0) Fail(Difference(now, found->second.data()));
+    if (std::memcmp(now, found->second.data(), bytes) != 0) {
+      Fail("the table screen differs from a fresh one: " + Difference(now, found->second.data()));
+    }
   }
 
   static std::string Difference(const std::uint8_t* seen, const std::uint8_t* expected) {
@@ -316,12 +363,15 @@ class SoakDevice final : public platform::Device {
         ++count;
       }
     }
-    return "the table screen differs from a fresh one in " + std::to_string(count) + " pixels, first at (" +
+    return std::to_string(count) + " pixels differ, the first at (" +
            std::to_string(first % kScreenWidth) + ", " + std::to_string(first / kScreenWidth) + ")";
   }
 
   platform::ScriptDevice inner_;
   std::size_t first_step_;
+  const std::vector<std::size_t>& drag_offs_;
+  std::vector<std::uint8_t> before_drag_;
+  std::size_t compare_at_ = 0;
   Findings& findings_;
   std::size_t total_;
   std::size_t checked_at_ = static_cast<std::size_t>(-1);
@@ -380,7 +430,8 @@ void WriteScript(const std::filesystem::path& path, const std::vector<ScriptStep
 TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {
   const std::size_t count = FromEnvironment("TABELOR_SOAK_STEPS", 100'000);
   const auto seed = static_cast<unsigned>(FromEnvironment("TABELOR_SOAK_SEED", 1993));
-  const std::vector<ScriptStep> steps = StepMaker(seed).Make(count);
+  StepMaker maker(seed);
+  const std::vector<ScriptStep> steps = maker.Make(count);
   ASSERT_EQ(chdir(TABELOR_RUNTIME_DIR), 0) << "the pictures are made into " << TABELOR_RUNTIME_DIR;
 
   Findings findings;
@@ -388,8 +439,9 @@ TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {
   std::size_t done = 0, run_start = 0;
   while (done < steps.size() && findings.first_failure.empty()) {
     run_start = done;
-    auto owned = std::make_unique<SoakDevice>(std::vector<ScriptStep>(steps.begin() + static_cast<long>(done), steps.end()),
-                                              done, findings);
+    auto owned = std::make_unique<SoakDevice>(
+        std::vector<ScriptStep>(steps.begin() + static_cast<long>(done), steps.end()), done, maker.DragOffPresses(),
+        findings);
     SoakDevice& device = *owned;
     platform::InstallDevice(std::move(owned));
     int status = -1;
@@ -422,8 +474,9 @@ TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {
   EXPECT_GE(done, steps.size());
   // A soak that never came back to the main loop would prove nothing.
   EXPECT_GT(findings.checks, count / 100);
-  std::printf("soak: %zu steps, %zu checks at the main loop, %zu exits and restarts, %.1f s\n", done,
-              findings.checks, findings.restarts, seconds);
+  EXPECT_GT(findings.drag_checks, count / 100);
+  std::printf("soak: %zu steps, %zu checks at the main loop, %zu presses dragged off, %zu exits and restarts, %.1f s\n",
+              done, findings.checks, findings.drag_checks, findings.restarts, seconds);
 }
 
 }  // namespace

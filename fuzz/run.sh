@@ -20,7 +20,9 @@ run_one() {
   local name=$1 corpus
   corpus=$(mktemp -d)
   cp "$here/fuzz/corpus/$name/"* "$corpus/"
-  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
+  local dict=()
+  [ -f "$here/fuzz/$name.dict" ] && dict=(-dict="$here/fuzz/$name.dict")
+  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 "${dict[@]}" \
       -print_final_stats=1 -artifact_prefix="$out/$name-" "$corpus" >"$out/$name.log" 2>&1; then
     echo "fuzz_$name: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$out/$name.log" | cut -d' ' -f2) runs, nothing found"
     rm -rf "$corpus"

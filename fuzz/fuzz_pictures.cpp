@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,13 +30,21 @@ void WriteFile(const char* name, const std::uint8_t* data, std::size_t size, boo
   if (f && size > 0) std::fwrite(data, 1, size, f.get());
 }
 
+char picture_dir[] = "/tmp/tabelor-fuzz-pictures-XXXXXX";
+
+void RemovePictureDir() {
+  for (const char* name : {"ikony.rys", "qellogo.rys", "tabelor.rys"}) std::remove(name);
+  std::remove(picture_dir);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietProgramOutput();
-  // The files are written into a directory of our own, the current one.
-  char dir[] = "/tmp/tabelor-fuzz-pictures-XXXXXX";
-  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) return 1;
+  // The files are written into a directory of our own, the current one,
+  // which goes when the fuzzer ends.
+  if (mkdtemp(picture_dir) == nullptr || chdir(picture_dir) != 0) return 1;
+  std::atexit(RemovePictureDir);
   platform::InstallDevice(std::make_unique<fuzz::QuietDevice>());
   EndProcessThroughDevice();
   int driver = Detect, mode = 0;

@@ -300,7 +300,7 @@ class SoakDevice final : public platform::Device {
         before_drag_.assign(now, now + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
         compare_at_ = step + 3;
       } else if (compare_at_ != 0 && step == compare_at_ && !before_drag_.empty()) {
-        compare_at_ = 0;
+        compare_at_ = kNoStep;
         ++findings_.drag_checks;
         if (GraphicsActive() && std::memcmp(FrameBuffer(), before_drag_.data(), before_drag_.size()) != 0) {
           Fail("a press dragged off a button and let go changed the screen: " +
@@ -371,7 +371,8 @@ class SoakDevice final : public platform::Device {
   std::size_t first_step_;
   const std::vector<std::size_t>& drag_offs_;
   std::vector<std::uint8_t> before_drag_;
-  std::size_t compare_at_ = 0;
+  static constexpr std::size_t kNoStep = static_cast<std::size_t>(-1);
+  std::size_t compare_at_ = kNoStep;
   Findings& findings_;
   std::size_t total_;
   std::size_t checked_at_ = static_cast<std::size_t>(-1);

@@ -299,7 +299,7 @@ class SoakDevice final : public platform::Device {
         const std::uint8_t* now = FrameBuffer();
         before_drag_.assign(now, now + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
         compare_at_ = step + 3;
-      } else if (compare_at_ != 0 && step == compare_at_ && !before_drag_.empty()) {
+      } else if (step == compare_at_) {  // never kNoStep: no comparison is pending then
         compare_at_ = kNoStep;
         ++findings_.drag_checks;
         if (GraphicsActive() && std::memcmp(FrameBuffer(), before_drag_.data(), before_drag_.size()) != 0) {

@@ -23,31 +23,13 @@
 
 #include "app/program.h"
 #include "fuzz_support.h"
+#include "support/screen_buttons.h"
 #include "platform/keys.h"
 #include "table/hot_regions.h"
 
 namespace {
 
-struct Place {
-  int x, y;
-};
-
-std::vector<Place> NamedPlaces() {
-  std::vector<Place> places;
-  for (int i = 1; i <= kRegionCount; ++i) {
-    const HotRegion& r = HotRegions[static_cast<std::size_t>(i)];
-    places.push_back({(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2});
-  }
-  // The card's corners and buttons, the chart menu, the question box's
-  // two buttons and its single one, the About box's and the constants
-  // page's OK.
-  const Place others[] = {{21, 439},  {618, 439}, {46, 466},  {137, 466}, {228, 466}, {319, 466},
-                          {410, 466}, {501, 466}, {592, 466}, {79, 12},   {239, 12},  {399, 12},
-                          {559, 12},  {79, 37},   {239, 37},  {399, 37},  {559, 37},  {276, 274},
-                          {362, 274}, {320, 274}, {320, 357}, {580, 450}};
-  for (const Place& p : others) places.push_back(p);
-  return places;
-}
+using Place = ScreenPlace;
 
 std::vector<platform::KeyBytes> Keys() {
   std::vector<platform::KeyBytes> keys = {
@@ -66,7 +48,7 @@ std::vector<platform::KeyBytes> Keys() {
   return keys;
 }
 
-const std::vector<Place> kPlaces = NamedPlaces();
+const std::vector<Place> kPlaces = EveryScreensButtons();
 const std::vector<platform::KeyBytes> kKeys = Keys();
 constexpr unsigned kButtons[] = {platform::kLeftButton, platform::kRightButton, platform::kMiddleButton};
 

@@ -41,6 +41,7 @@
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "table/hot_regions.h"
+#include "support/screen_buttons.h"
 #include "table/table_screen.h"
 
 namespace {
@@ -52,30 +53,11 @@ struct ProgramEnded {
   int status;
 };
 
-struct Place {
-  int x, y;
-};
-
-// Every button of every screen: the tiles and icons, the card's corners and
-// buttons, the chart menu, the question box's buttons and its single one,
-// the About box's and the constants page's OK.
-std::vector<Place> Buttons() {
-  std::vector<Place> places;
-  for (int i = 1; i <= kRegionCount; ++i) {
-    const HotRegion& r = HotRegions[static_cast<std::size_t>(i)];
-    places.push_back({(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2});
-  }
-  const Place others[] = {{21, 439},  {618, 439}, {46, 466},  {137, 466}, {228, 466}, {319, 466},
-                          {410, 466}, {501, 466}, {592, 466}, {79, 12},   {239, 12},  {399, 12},
-                          {559, 12},  {79, 37},   {239, 37},  {399, 37},  {559, 37},  {276, 274},
-                          {362, 274}, {320, 274}, {320, 357}, {580, 450}};
-  for (const Place& p : others) places.push_back(p);
-  return places;
-}
+using Place = ScreenPlace;
 
 class StepMaker {
  public:
-  explicit StepMaker(unsigned seed) : random_(seed), buttons_(Buttons()) {}
+  explicit StepMaker(unsigned seed) : random_(seed), buttons_(EveryScreensButtons()) {}
 
   std::vector<ScriptStep> Make(std::size_t count) {
     std::vector<ScriptStep> steps;

@@ -19,71 +19,43 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "../picgen/picture.h"
 
-constexpr std::array<std::uint32_t, 16> kRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
+namespace {
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "iconmake: %s\n", message.c_str());
   return 1;
 }
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<int> pixels;  // colour numbers
-  int& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
-
-// The first saved image of the file: width - 1, height - 1, then per row
-// the four colour planes, leftmost pixel in the high bit.
-bool DecodeFirst(const std::vector<std::uint8_t>& bytes, Picture& pic) {
-  if (bytes.size() < 6) return false;
-  pic.width = (bytes[0] | bytes[1] << 8) + 1;
-  pic.height = (bytes[2] | bytes[3] << 8) + 1;
-  const int plane = (pic.width + 7) / 8;
-  if (bytes.size() < static_cast<std::size_t>(plane) * 4 * static_cast<std::size_t>(pic.height) + 6) return false;
-  pic.pixels.assign(static_cast<std::size_t>(pic.width * pic.height), 0);
-  for (int y = 0; y < pic.height; ++y) {
-    const std::size_t row = 4 + static_cast<std::size_t>(y) * 4 * static_cast<std::size_t>(plane);
-    for (int x = 0; x < pic.width; ++x) {
-      int colour = 0;
-      for (int p = 0; p < 4; ++p) {
-        if (bytes[row + static_cast<std::size_t>(p * plane + x / 8)] & (0x80 >> (x % 8))) colour |= 1 << p;
-      }
-      pic.At(x, y) = colour;
-    }
-  }
-  return true;
+void Set(picgen::Picture& pic, int x, int y, int colour) {
+  pic.pixels[static_cast<std::size_t>(y * pic.width + x)] = static_cast<std::uint8_t>(colour);
 }
 
 // The icon inside the tool bar's raised frame: white top and left edge,
 // two dark grey lines at the right and bottom, grey face.
-Picture Button(Picture& icon) {
-  Picture b;
+picgen::Picture Button(const picgen::Picture& icon) {
+  picgen::Picture b;
   b.width = icon.width + 4;
   b.height = icon.height + 4;
   b.pixels.assign(static_cast<std::size_t>(b.width * b.height), 7);
   for (int x = 0; x < b.width; ++x) {
-    b.At(x, 0) = 15;
-    b.At(x, b.height - 1) = 8;
-    if (x >= 1) b.At(x, b.height - 2) = 8;
+    Set(b, x, 0, 15);
+    Set(b, x, b.height - 1, 8);
+    if (x >= 1) Set(b, x, b.height - 2, 8);
   }
   for (int y = 0; y < b.height; ++y) {
-    if (y < b.height - 1) b.At(0, y) = 15;
-    b.At(b.width - 1, y) = 8;
-    if (y >= 1) b.At(b.width - 2, y) = 8;
+    if (y < b.height - 1) Set(b, 0, y, 15);
+    Set(b, b.width - 1, y, 8);
+    if (y >= 1) Set(b, b.width - 2, y, 8);
   }
   for (int y = 0; y < icon.height; ++y) {
-    for (int x = 0; x < icon.width; ++x) b.At(x + 2, y + 2) = icon.At(x, y);
+    for (int x = 0; x < icon.width; ++x) Set(b, x + 2, y + 2, icon.At(x, y));
   }
   return b;
 }
 
-bool WritePng(const std::string& path, Picture& button, int side) {
+bool WritePng(const std::string& path, const picgen::Picture& button, int side) {
   const int scale = std::max(1, std::min(side / button.width, side / button.height));
   const int left = (side - button.width * scale) / 2;
   const int top = (side - button.height * scale) / 2;
@@ -93,7 +65,7 @@ bool WritePng(const std::string& path, Picture& button, int side) {
       const int bx = x - left, by = y - top;
       if (bx < 0 || by < 0 || bx >= button.width * scale || by >= button.height * scale) continue;
       const int colour = button.At(bx / scale, by / scale);
-      const std::uint32_t c = kRgb[static_cast<std::size_t>(colour & 15)];
+      const std::uint32_t c = picgen::kPalette[static_cast<std::size_t>(colour & 15)];
       std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)) * 4];
       p[0] = static_cast<std::uint8_t>(c >> 16);
       p[1] = static_cast<std::uint8_t>(c >> 8);
@@ -119,11 +91,11 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1], std::ios::binary);
   if (!in) return Fail(std::string(argv[1]) + ": cannot read");
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  Picture icon;
-  if (!DecodeFirst(bytes, icon)) return Fail(std::string(argv[1]) + ": no picture in it");
+  const auto icon = picgen::DecodeSaved(bytes.data(), bytes.size());
+  if (!icon) return Fail(std::string(argv[1]) + ": no picture in it");
   const int side = std::atoi(argv[2]);
   if (side < 16 || side > 1024) return Fail("bad size");
-  Picture button = Button(icon);
+  const picgen::Picture button = Button(*icon);
   if (!WritePng(argv[3], button, side)) return Fail(std::string(argv[3]) + ": cannot write");
   return 0;
 }

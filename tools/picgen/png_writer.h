@@ -14,15 +14,11 @@
 namespace picgen {
 
 inline bool WritePng(const std::string& path, const Picture& pic, int scale) {
-  static constexpr std::array<std::uint32_t, 16> kRgb = {
-      0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-  };
   const int w = pic.width * scale, h = pic.height * scale;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const std::uint32_t c = kRgb[static_cast<std::size_t>(pic.At(x / scale, y / scale) & 15)];
+      const std::uint32_t c = kPalette[static_cast<std::size_t>(pic.At(x / scale, y / scale) & 15)];
       std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3];
       p[0] = static_cast<std::uint8_t>(c >> 16);
       p[1] = static_cast<std::uint8_t>(c >> 8);

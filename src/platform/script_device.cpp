@@ -22,6 +22,7 @@ ScriptDevice::Snapshot ScriptDevice::Now() const {
 }
 
 void ScriptDevice::Poll() {
+  deadlines_.Break();
   const Snapshot now = Now();
   if (now == last_) {
     ++unchanged_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/delay_deadlines.h"
 #include "platform/device.h"
 #include "platform/pointer_window.h"
 #include "platform/script.h"
@@ -48,7 +49,11 @@ class ScriptDevice final : public Device {
   int ReadKeyByte() override;
   KeyboardFlags ReadKeyboardFlags() override;
 
-  void Delay(unsigned milliseconds) override { now_ += milliseconds; }
+  // Virtual time: showing a frame takes none, so a chain of delays adds up
+  // exactly.
+  void Delay(unsigned milliseconds) override {
+    now_ = static_cast<std::uint64_t>(deadlines_.Next(static_cast<std::int64_t>(now_ * 1000), milliseconds) / 1000);
+  }
   std::uint64_t Milliseconds() override { return now_; }
 
   [[noreturn]] void Exit(int status) override;
@@ -90,6 +95,7 @@ class ScriptDevice final : public Device {
   std::deque<std::uint8_t> keys_;
   KeyboardFlags flags_;
   std::uint64_t now_ = 0;
+  DelayDeadlines deadlines_;
 
   Snapshot last_;
   int unchanged_ = 0;

@@ -140,7 +140,8 @@ const std::vector<PixelRect>& ScaledFrame::Update(const Screen& screen, int poin
   if (pixels_ == nullptr || screen.pixels == nullptr || screen.width <= 0 || screen.height <= 0) return changed_;
   const PixelRect box = CursorBox(screen, pointer_x, pointer_y);
   bool cursor_spoilt = false;
-  if (full_ || screen.width != shown_width_ || screen.height != shown_height_) {
+  const bool everything = full_ || screen.width != shown_width_ || screen.height != shown_height_;
+  if (everything) {
     FullUpdate(screen);
     changed_.push_back({0, 0, width_, height_});
     cursor_box_ = {};
@@ -195,7 +196,7 @@ const std::vector<PixelRect>& ScaledFrame::Update(const Screen& screen, int poin
     patch_.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
     CursorPatch(shown, pointer_x, pointer_y, box, patch_.data());
     Expand(patch_.data(), box.w, box);
-    Add(InWindow(box));
+    if (!everything) Add(InWindow(box));
   }
   cursor_box_ = box;
   cursor_shape_ = screen.cursor_shape;

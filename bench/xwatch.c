@@ -1,8 +1,9 @@
 /* The outside view of a window for bench/window.sh, from the X server:
- *   xwatch damage WINDOW SECONDS  prints, one a line, the microseconds (from
- *                                 its start) at which the X server reported
- *                                 the window's pixels changed; "ready" goes
- *                                 to stderr once it listens
+ *   xwatch damage WINDOW SECONDS  prints, one a line, the wall-clock time in
+ *                                 microseconds at which the X server reported
+ *                                 the window's pixels changed (the root
+ *                                 window: anything on the screen); "ready"
+ *                                 goes to stderr once it listens
  *   xwatch expose WINDOW COUNT    covers the window and uncovers it COUNT
  *                                 times, so that it must draw itself again
  *   xwatch shot FILE.png          the whole screen as a PNG file
@@ -17,9 +18,10 @@
 #include <sys/select.h>
 #include <time.h>
 
+/* Wall-clock microseconds, comparable with `date +%s%N` in the script. */
 static long long Micros(void) {
   struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(CLOCK_REALTIME, &t);
   return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
 }
 
@@ -32,8 +34,7 @@ static int WatchDamage(Display* d, Window w, double seconds) {
   XDamageCreate(d, w, XDamageReportRawRectangles);
   XSync(d, False);
   fputs("ready\n", stderr);
-  const long long start = Micros();
-  const long long end = start + (long long)(seconds * 1e6);
+  const long long end = Micros() + (long long)(seconds * 1e6);
   const int fd = ConnectionNumber(d);
   long long last = -1;
   for (long long now = Micros(); now < end; now = Micros()) {
@@ -42,7 +43,7 @@ static int WatchDamage(Display* d, Window w, double seconds) {
       XNextEvent(d, &e);
       if (e.type != event_base + XDamageNotify) continue;
       /* One line a batch of rectangles that arrive together. */
-      const long long at = Micros() - start;
+      const long long at = Micros();
       if (at != last) printf("%lld\n", at);
       last = at;
     }
@@ -123,7 +124,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   int status = 2;
-  if (strcmp(argv[1], "damage") == 0 && argc == 4) status = WatchDamage(d, (Window)strtoul(argv[2], NULL, 0), atof(argv[3]));
+  if (strcmp(argv[1], "damage") == 0 && argc == 4) {
+    const Window w = strcmp(argv[2], "root") == 0 ? DefaultRootWindow(d) : (Window)strtoul(argv[2], NULL, 0);
+    setvbuf(stdout, NULL, _IOLBF, 0);
+    status = WatchDamage(d, w, atof(argv[3]));
+  }
   if (strcmp(argv[1], "expose") == 0 && argc == 4) status = CoverAndUncover(d, (Window)strtoul(argv[2], NULL, 0), atoi(argv[3]));
   if (strcmp(argv[1], "shot") == 0) status = Shot(d, argv[2]);
   XCloseDisplay(d);

@@ -134,6 +134,7 @@ TEST(PlatformPresent, APointerMoveRedrawsAndSendsOnlyTheCursorsOldAndNewBoxes) {
     w.ExpectShows(300, 150);
     // Hidden: only the old box, put back.
     w.screen.cursor_visible = false;
+    ++w.screen.generation;
     EXPECT_EQ(w.Update(300, 150), (std::vector<PixelRect>{w.InWindow(after)}));
     w.ExpectShows(300, 150);
   }
@@ -150,12 +151,14 @@ TEST(PlatformPresent, AChangedPictureSendsOnlyTheRectanglesThatChanged) {
       for (int x = 40; x <= 90; ++x) w.picture[static_cast<std::size_t>(y * 640 + x)] ^= 8;
     }
     w.picture[static_cast<std::size_t>(300 * 640 + 500)] ^= 1;
+    ++w.screen.generation;
     EXPECT_EQ(w.Update(600, 10),
               (std::vector<PixelRect>{w.InWindow({40, 100, 51, 21}), w.InWindow({500, 300, 1, 1})}));
     w.ExpectShows(600, 10);
     // A change under the cursor redraws the cursor over it.
     const PixelRect box = platform::CursorBox(w.screen, 600, 10);
     w.picture[static_cast<std::size_t>((box.y + 1) * 640 + box.x + 1)] ^= 3;
+    ++w.screen.generation;
     const std::vector<PixelRect> sent = w.Update(600, 10);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), w.InWindow(box));

@@ -59,6 +59,12 @@ void ScaledFrame::SetTarget(std::uint32_t* pixels, std::size_t pitch, int width,
   colours_ = colours;
   area_ = PictureArea(width, height);
   full_ = true;
+  const int k = area_.w / kAreaWidth;
+  for (std::size_t pair = 0; pair < pairs_.size(); ++pair) {
+    const std::uint32_t left = colours[pair >> 4], right = colours[pair & 15];
+    pairs_[pair] = k == 2 ? std::array<std::uint32_t, 4>{left, left, right, right}
+                          : std::array<std::uint32_t, 4>{left, right, 0, 0};
+  }
 }
 
 PixelRect ScaledFrame::InWindow(const PixelRect& r) const {
@@ -74,6 +80,8 @@ void ScaledFrame::Expand(const std::uint8_t* source, int source_width, const Pix
   if (to.Empty()) return;
   const bool whole_factor = area_.w % shown_width_ == 0;
   const int k = area_.w / shown_width_;
+  // A copy the compiler knows no output pixel overwrites.
+  const std::array<std::uint32_t, 16> colours = colours_;
   int previous_row = -1;
   const std::uint32_t* previous = nullptr;
   for (int ty = to.y; ty < to.y + to.h; ++ty) {
@@ -85,17 +93,26 @@ void ScaledFrame::Expand(const std::uint8_t* source, int source_width, const Pix
       continue;
     }
     const std::uint8_t* in = source + static_cast<std::size_t>(sy - r.y) * static_cast<std::size_t>(source_width);
-    if (whole_factor && k == 1) {
-      for (int x = 0; x < r.w; ++x) out[x] = colours_[in[x] & 15];
-    } else if (whole_factor && k == 2) {
-      for (int x = 0; x < r.w; ++x) out[2 * x] = out[2 * x + 1] = colours_[in[x] & 15];
+    if (whole_factor && k <= 2) {
+      // Two picture pixels at a time, through the table of every pair.
+      const std::array<std::uint32_t, 4>* pairs = pairs_.data();
+      const int n = r.w / 2;
+      const std::uint8_t* i = in;
+      std::uint32_t* o = out;
+      if (k == 2) {
+        for (int p = 0; p < n; ++p, i += 2, o += 4) std::memcpy(o, &pairs[(i[0] & 15u) << 4 | (i[1] & 15u)], 16);
+      } else {
+        for (int p = 0; p < n; ++p, i += 2, o += 2) std::memcpy(o, &pairs[(i[0] & 15u) << 4 | (i[1] & 15u)], 8);
+      }
+      int x = 2 * n;
+      for (; x < r.w; ++x) std::fill_n(out + x * k, k, colours[in[x] & 15]);
     } else if (whole_factor) {
       std::uint32_t* o = out;
-      for (int x = 0; x < r.w; ++x) o = std::fill_n(o, k, colours_[in[x] & 15]);
+      for (int x = 0; x < r.w; ++x) o = std::fill_n(o, k, colours[in[x] & 15]);
     } else {
       for (int tx = 0; tx < to.w; ++tx) {
         const int sx = (to.x + tx - area_.x) * shown_width_ / area_.w;
-        out[tx] = colours_[in[sx - r.x] & 15];
+        out[tx] = colours[in[sx - r.x] & 15];
       }
     }
     previous_row = sy;
@@ -146,9 +163,10 @@ const std::vector<PixelRect>& ScaledFrame::Update(const Screen& screen, int poin
     changed_.push_back({0, 0, width_, height_});
     cursor_box_ = {};
     cursor_spoilt = true;
-  } else {
+  } else if (screen.generation != shown_generation_) {
     // Bands of changed rows, each redrawn between the first and the last
-    // column that changed in it.
+    // column that changed in it. (An unchanged generation promises an
+    // unchanged picture: a pointer move compares nothing.)
     const std::size_t w = static_cast<std::size_t>(shown_width_);
     int y = 0;
     while (y < shown_height_) {
@@ -180,6 +198,7 @@ const std::vector<PixelRect>& ScaledFrame::Update(const Screen& screen, int poin
       cursor_spoilt = cursor_spoilt || Overlap(band, cursor_box_) || Overlap(band, box);
     }
   }
+  shown_generation_ = screen.generation;
   const bool cursor_moved = box != cursor_box_ || screen.cursor_shape != cursor_shape_ ||
                             (!box.Empty() && (pointer_x != cursor_x_ || pointer_y != cursor_y_));
   if (!cursor_spoilt && !cursor_moved) return changed_;

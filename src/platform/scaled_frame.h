@@ -51,6 +51,9 @@ class ScaledFrame {
   int width_ = 0;
   int height_ = 0;
   std::array<std::uint32_t, 16> colours_{};
+  // The window's pixels for every pair of colour numbers side by side,
+  // enlarged once or twice (the common factors).
+  std::array<std::array<std::uint32_t, 4>, 256> pairs_{};
   PixelRect area_;
   bool full_ = true;
 
@@ -58,6 +61,7 @@ class ScaledFrame {
   std::vector<std::uint8_t> shown_;
   int shown_width_ = 0;
   int shown_height_ = 0;
+  std::uint64_t shown_generation_ = 0;
   // The cursor as last drawn: where, and at which pointer.
   PixelRect cursor_box_;
   CursorShape cursor_shape_ = CursorShape::Arrow;

@@ -6,7 +6,8 @@
 # (bench/xwatch.c). For each program, at 2x (a 1280x1024 screen) and 1x
 # (800x600):
 #   start to the first mapped window and to visually complete (the last
-#   screen change of the start), medians of RUNS starts taken in turn (2x);
+#   screen change of the first burst), medians of RUNS starts taken in turn
+#   (2x);
 #   idle wake-ups and CPU over 30 s on the first screen (2x);
 #   CPU for one pointer move over the window (median of 5 rounds of MOVES);
 #   CPU for one full present: the window covered and uncovered, so that it
@@ -20,6 +21,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 runs=${RUNS:-5}
 moves=${MOVES:-400}
 idle_s=${IDLE:-30}
@@ -44,12 +47,11 @@ trap cleanup EXIT
 # Starts Xvfb with the screen given; the display number is the server's
 # own choice.
 start_x() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+  : >"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
   xvfb=$!
-  local n
-  read -r -u "$fd" n
-  export DISPLAY=:$n
+  until [ -s "$tmp/display" ]; do sleep 0.01; done
+  export DISPLAY=:$(head -1 "$tmp/display")
 }
 stop_x() {
   kill "$xvfb" 2>/dev/null || true
@@ -74,7 +76,7 @@ start_program() {
   shift
   "$xwatch" damage root 3 >"$tmp/start" 2>"$tmp/ready" &
   local watch=$!
-  until grep -q ready "$tmp/ready"; do sleep 0.005; done
+  until grep -q ready "$tmp/ready"; do kill -0 "$watch" || exit 1; sleep 0.005; done
   local start mapped
   start=$(now_us)
   "$@" >/dev/null 2>&1 &
@@ -83,7 +85,10 @@ start_program() {
   mapped=$(now_us)
   wait "$watch"
   mapped_ms=$(awk -v a="$start" -v b="$mapped" 'BEGIN { printf "%.0f", (b - a) / 1000 }')
-  complete_ms=$(awk -v a="$start" '$1 > a { last = $1 } END { printf "%.0f", (last - a) / 1000 }' "$tmp/start")
+  # The end of the first burst of changes (none more than 100 ms after the
+  # one before): a late single repaint is not part of the start.
+  complete_ms=$(awk -v a="$start" '$1 > a && (last == 0 || $1 - last <= 100000) { last = $1 }
+    END { printf "%.0f", (last - a) / 1000 }' "$tmp/start")
 }
 
 stop_program() {
@@ -146,7 +151,7 @@ page_turns() {
   for i in 1 2 3 4 5 6 7 8 9 10; do
     "$xwatch" damage "$wid" 1.5 >"$tmp/turn" 2>"$tmp/ready" &
     local watch=$!
-    until grep -q ready "$tmp/ready"; do sleep 0.005; done
+    until grep -q ready "$tmp/ready"; do kill -0 "$watch" || exit 1; sleep 0.005; done
     if [ $((i % 2)) -eq 1 ]; then click 618 439; else click 21 439; fi
     wait "$watch"
     lengths+=("$(awk 'NR == 1 { a = $1 } { b = $1 } END { printf "%.0f", (b - a) / 1000 }' "$tmp/turn")")

@@ -46,6 +46,12 @@ class SdlDevice final : public Device {
     // (a software one, often) takes a hundred. The environment
     // (SDL_FRAMEBUFFER_ACCELERATION) still chooses otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL's X11 driver always opens an X input method, whose local method
+    // reads the locale's whole Compose table (thousands of lines, a third
+    // of the start-up). The program takes only ASCII text and the Alt and
+    // AltGr keys' codes, none of which are composed, so it gives the input
+    // method an empty table.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     start_ = SDL_GetTicks64();
   }

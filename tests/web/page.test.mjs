@@ -43,7 +43,7 @@ describe('Tabelor in the browser', () => {
     page = null;
   });
 
-  it('shows the start screen of the script runner, pixel for pixel, scaled by a whole factor', async () => {
+  it('shows the start screen of the script runner, pixel for pixel, filling the window', async () => {
     const run = runScript('start', ['shot start.png']);
     page = await openPage(session);
     await keepScreenshot(page, 'start');
@@ -55,7 +55,8 @@ describe('Tabelor in the browser', () => {
       const c = document.getElementById('screen');
       return { width: c.getBoundingClientRect().width, rendering: getComputedStyle(c).imageRendering };
     });
-    assert.equal(look.width % WIDTH, 0, `canvas ${look.width} px wide`);
+    // 800 x 600: no whole factor comes near, so the picture takes it all.
+    assert.equal(look.width, 800);
     assert.equal(look.rendering, 'pixelated');
   });
 

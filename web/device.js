@@ -48,7 +48,10 @@ var TabelorPage = (function () {
 
   // What the tests read: whether the program has settled down to wait for
   // input, how it ended, and how many pictures it has shown.
-  const state = { waiting: false, exitStatus: null, pictures: 0, firstPicture: null };
+  // And for the measurements: when the first picture was shown and when
+  // the program first waited for input (the start screen drawn), in ms
+  // since the page began to load.
+  const state = { waiting: false, exitStatus: null, pictures: 0, firstPicture: null, firstWait: null };
 
   function record(e) {
     if (!running) return;
@@ -351,7 +354,10 @@ var TabelorPage = (function () {
       cursorBox = { x: x, y: y, width: width, height: height };
     },
     setTextWait: setTextWait,
-    noteWaiting: function (waiting) { state.waiting = waiting && events.length === 0; },
+    noteWaiting: function (waiting) {
+      state.waiting = waiting && events.length === 0;
+      if (state.waiting && state.firstWait === null) state.firstWait = performance.now();
+    },
     // A wait of 0 ms comes back as soon as the browser has had its turn
     // (a message, which timers' minimum delays do not hold back).
     wait: function (ms, untilInput) {

@@ -102,14 +102,16 @@ var TabelorPage = (function () {
   // a letter and the keys without text from the key itself.
   function fieldTakes(ev) {
     if (ev.altKey || ev.ctrlKey || ev.metaKey || ev.getModifierState('AltGraph')) return false;
-    // Backspace in an empty field changes nothing the field could tell.
+    // Backspace is the field's only while it composes a word.
     if (ev.key === 'Backspace') return entryField.value !== '';
     return ev.key.length === 1 || ev.key === 'Unidentified' || ev.key === 'Process' || ev.key === 'Dead';
   }
 
   // What changed in the field since last time, as Backspaces and letters:
-  // a phone's keyboard may put a whole word back in place of the last.
-  function fieldChanged() {
+  // a phone's keyboard may put a whole word back in place of the last
+  // while it composes. Once it is done the field is emptied, so that it
+  // never holds what the editor refused (a fourth letter, a sign).
+  function fieldChanged(composing) {
     const now = entryField.value;
     const was = Array.from(entryText), is = Array.from(now);
     let same = 0;
@@ -117,6 +119,7 @@ var TabelorPage = (function () {
     for (let i = same; i < was.length; i++) typed('Backspace', 'Backspace');
     for (let i = same; i < is.length; i++) typed(is[i], '');
     entryText = now;
+    if (!composing) entryField.value = entryText = '';
   }
 
   // kind: 0 no line editor waits, 1 one waits for text, 2 for digits.
@@ -266,8 +269,12 @@ var TabelorPage = (function () {
       if (entryField && ev.target === entryField && fieldTakes(ev)) return;
       keyEvent(KEY_UP, ev);
     });
-    document.getElementById('entry-text').addEventListener('input', function () {
-      if (running && entryField) fieldChanged();
+    const field = document.getElementById('entry-text');
+    field.addEventListener('input', function (ev) {
+      if (running && entryField) fieldChanged(ev.isComposing);
+    });
+    field.addEventListener('compositionend', function () {
+      if (running && entryField) fieldChanged(false);
     });
     const esc = document.getElementById('entry-esc');
     // The field keeps the focus, and the phone its keyboard, until the

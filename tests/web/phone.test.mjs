@@ -182,7 +182,19 @@ describe('Tabelor on phones and tablets', () => {
     assertSame(await readCanvas(page), card, 'card found by name');
     assert.deepEqual(await field(), { focused: false, mode: 'text', esc: false }, 'keyboard gone');
 
-    // A word the keyboard puts back changed, and Backspace in the field.
+    // A keyboard that composes the word, putting it back changed as it
+    // goes (a slip corrected on the way), before it commits it.
+    const composed = await open('tablet');
+    await tap(composed, ...NAME_ICON);
+    for (const text of ['Ż', 'Że', 'Żelaxz', 'Żela', 'Żelaz']) {
+      await composed.cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    }
+    await composed.cdp.send('Input.insertText', { text: 'Żelazo' });
+    await settled(composed);
+    assertSame(await readCanvas(composed), typedName, '"Żelazo" composed');
+    assert.equal(await composed.evaluate(() => document.getElementById('entry-text').value), '', 'the field emptied');
+
+    // Backspace in the field.
     const number = await open('tablet');
     await tap(number, ...NUMBER_ICON);
     assert.equal((await number.evaluate(() => document.getElementById('entry-text').inputMode)), 'numeric');

@@ -10,21 +10,12 @@ import { after, afterEach, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import {
-  DEVICES, OUTPUT, SITE, differences, keepScreenshot, pagePoint, readCanvas, runScript, settled,
-  startDeviceSession, tap, touch,
+  DEVICES, EXIT_ICON, NAME_ICON, NUMBER_ICON, OUTPUT, SITE, TILE_26, assertSame, differences, keepScreenshot,
+  pagePoint, readCanvas, runScript, settled, startDeviceSession, tap, touch,
 } from './support.mjs';
 
-const TILE_26 = [268, 220];
-const NAME_ICON = [66, 20];
-const NUMBER_ICON = [105, 20];
-const EXIT_ICON = [610, 20];
 // The green between the table's first rows: no button, no tile.
 const NOWHERE = [320, 150];
-
-function assertSame(canvas, shot, what) {
-  const d = differences(canvas, shot);
-  assert.equal(d.count, 0, `${what}: ${d.count} pixels differ, first ${d.first.join('; ')}`);
-}
 
 function assertDiffer(a, b, what) {
   assert.notEqual(differences(a, b).count, 0, what);

@@ -1,6 +1,7 @@
 // What the browser tests share: the page served on 127.0.0.1, headless
 // Chromium driven by playwright-core, the script runner for the screens to
 // compare with, and pictures as the 16 colour numbers.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { accessSync, constants, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -273,6 +274,18 @@ export function differences(a, b, top = 0) {
     }
   }
   return { count, first: found };
+}
+
+// Places on the screen, as the program's own tests name them.
+export const TILE_26 = [268, 220];
+export const SYMBOL_ICON = [27, 20];
+export const NAME_ICON = [66, 20];
+export const NUMBER_ICON = [105, 20];
+export const EXIT_ICON = [610, 20];
+
+export function assertSame(canvas, shot, what, top = 0) {
+  const d = differences(canvas, shot, top);
+  assert.equal(d.count, 0, `${what}: ${d.count} pixels differ, first ${d.first.join('; ')}`);
 }
 
 // A picture of the page for a person to look at.

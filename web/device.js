@@ -306,6 +306,9 @@ var TabelorPage = (function () {
   // it wrote, as the text screen would after it.
   function ended(status) {
     running = false;
+    if (finger) clearTimeout(finger.timer);
+    finger = null;
+    setTextWait(0);
     state.exitStatus = status;
     document.getElementById('display').hidden = true;
     document.getElementById('console').hidden = false;

@@ -183,7 +183,7 @@ TEST_F(PictureFiles, DamagedLogoOrTitleStops) {
 TEST_F(PictureFiles, FileGoneSinceTheStartCheckStopsTheLoad) {
   fs::remove("tabelor.rys");
   if (FindPictureFile(kTitleFile)) GTEST_SKIP() << "an installed tabelor.rys is found";
-  EXPECT_EXIT(LoadPictures(), ::testing::ExitedWithCode(1), "Brak pliku tabelor\\.rys");
+  EXPECT_EXIT(LoadPictures(), ::testing::ExitedWithCode(1), "Brak pliku \"tabelor\\.rys\"");
 }
 
 // Removes a file when the test ends, however it ends.

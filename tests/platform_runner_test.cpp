@@ -48,7 +48,7 @@ TEST(PlatformRunner, CommandLineOptions) {
       {{"s.txt", "--graphics-error"}, "--graphics-error needs a whole number"},
       {{"--timeout", "-1", "s.txt"}, "--timeout needs a number of seconds"},
       {{"--timeout", "1.5", "s.txt"}, "--timeout needs a number of seconds"},
-      {{"--fast", "s.txt"}, "unknown option --fast"},
+      {{"--fast", "s.txt"}, "unknown option \"--fast\""},
   };
   for (const Bad& b : bad) {
     EXPECT_NE(Parse(b.args, c).find(b.message), std::string::npos) << b.message;
@@ -66,7 +66,7 @@ TEST(PlatformRunner, ScriptErrorsStopBeforeTheProgramStarts) {
   options.args = {"--bogus"};
   const ScriptRun usage = RunScript("shot a.png\n", options);
   EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.err.find("unknown option --bogus"), std::string::npos) << usage.err;
+  EXPECT_NE(usage.err.find("unknown option \"--bogus\""), std::string::npos) << usage.err;
   EXPECT_NE(usage.err.find("usage: tabelor-script"), std::string::npos) << usage.err;
 }
 

@@ -16,12 +16,19 @@ struct ScriptRunOptions {
   bool stand_in_pictures = false;
   // Wall-time limit handed to the runner.
   int timeout_seconds = 30;
+  // What the runner is given as its script, in place of the script.txt
+  // written (a directory, a FIFO, /dev/zero).
+  std::string script_path;
+  // Where standard output goes in place of stdout.txt (/dev/full).
+  std::string stdout_path;
 };
 
 struct ScriptRun {
   int status = -1;  // exit status; 128 + signal when killed
   std::string out;  // the program's console output
   std::string err;  // the runner's complaints
+  double seconds = 0;  // wall time until it ended
+  long max_rss_kib = 0;  // its peak memory
   std::filesystem::path dir;  // where it ran; screenshots stay here
 };
 

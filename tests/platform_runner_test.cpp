@@ -1,6 +1,7 @@
 // The script runner as a program: its command line, its own complaints,
 // and the watchdog that ends a program stuck without polling.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,6 +141,22 @@ TEST(PlatformRunner, ScriptsThatCannotBeReadAreRefusedInTime) {
     EXPECT_LT(run.seconds, c.within_seconds) << c.script;
     EXPECT_EQ(run.out, "") << c.script;
   }
+}
+
+TEST(PlatformRunner, AStopSignalWhileTheScriptIsReadEndsAtOnce) {
+  const auto dir = PlaceFor("signal-while-reading");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  // Nothing writes to the FIFO: the runner waits in reading it until the
+  // signal comes.
+  ScriptRunOptions options;
+  options.script_path = (dir / "fifo").string();
+  options.started = [](int pid) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGTERM);
+  };
+  const ScriptRun run = RunScript("", options);
+  EXPECT_EQ(run.status, 128 + SIGTERM) << run.err;
+  EXPECT_LT(run.seconds, 5);
 }
 
 TEST(PlatformRunner, LongLinesAndLongScriptsAreRefusedNamingTheLine) {

@@ -159,9 +159,11 @@ class WindowProcess : public ::testing::Test {
     return std::nullopt;
   }
 
-  // The mapped top-level windows called "Tabelor", from the X server's
-  // own list; waits until one of the size asked for is there.
-  std::optional<Geometry> WaitForWindow(int width, int height) {
+  enum class Kind { Program, Box };
+
+  // A window called "Tabelor" from the X server's own list: the program's
+  // 640 x 480, or a message box (anything smaller); waits until it is there.
+  std::optional<Geometry> WaitForWindow(Kind kind) {
     const auto deadline = Clock::now() + kWithin;
     const std::regex line("\"Tabelor\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)");
     while (Clock::now() < deadline) {
@@ -175,7 +177,8 @@ class WindowProcess : public ::testing::Test {
       }
       for (auto it = std::sregex_iterator(listing.begin(), listing.end(), line); it != std::sregex_iterator(); ++it) {
         Geometry g{std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])};
-        if ((width == 0 || g.width == width) && (height == 0 || g.height == height)) return g;
+        const bool program = g.width == 640 && g.height == 480;
+        if (program == (kind == Kind::Program)) return g;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -193,12 +196,14 @@ class WindowProcess : public ::testing::Test {
         " sleep 0.3 click 1 sleep 0.3");
   }
 
-  // Whatever the message box looks like, Enter takes its only button.
+  // Clicks the message box's one button, at the middle of its bottom. The
+  // box fits a small screen: long reports are broken into lines.
   void DismissBox() {
-    const auto box = WaitForWindow(0, 0);
+    const auto box = WaitForWindow(Kind::Box);
     ASSERT_TRUE(box.has_value()) << "no message box";
     EXPECT_LT(box->width, 640);
-    Xdo("mousemove " + std::to_string(box->x + 10) + " " + std::to_string(box->y + 10) + " key Return");
+    Xdo("mousemove " + std::to_string(box->x + box->width / 2) + " " + std::to_string(box->y + box->height - 28) +
+        " click 1");
   }
 
   static std::string ExitLines() {
@@ -222,7 +227,7 @@ TEST_F(WindowProcess, WithOutputAndErrorClosedItStillEndsInTime) {
   // A normal exit: the exit icon, then "Tak".
   PutPictures();
   Start(Stream::Closed, Stream::Closed);
-  const auto window = WaitForWindow(640, 480);
+  const auto window = WaitForWindow(Kind::Program);
   ASSERT_TRUE(window.has_value());
   Click(*window, 621, 20);
   Click(*window, 276, 274);
@@ -249,12 +254,24 @@ TEST_F(WindowProcess, AFailureIsShownInABoxUnlessStandardErrorIsATerminal) {
   EXPECT_NE(std::string(buffer, static_cast<std::size_t>(got)).find("Brak pliku \"ikony.rys\""), std::string::npos);
 }
 
+TEST_F(WindowProcess, ADamagedPictureIsShownInABoxOverTheWindow) {
+  PutPictures();
+  fs::resize_file(dir_ / "ikony.rys", 6000);
+  Start(Stream::File, Stream::File);
+  ASSERT_TRUE(WaitForWindow(Kind::Program).has_value());
+  DismissBox();
+  EXPECT_EQ(WaitForEnd(), 1);
+  EXPECT_EQ(ReadAll(dir_ / "stderr.txt"),
+            "Uszkodzony plik ikony.rys: ikona nr 15 jest niepełna (plik ma 6000 bajtów, a powinien mieć co najmniej "
+            "6496 bajtów).\n");
+}
+
 TEST_F(WindowProcess, StopSignalsShutDownThenEndWith128PlusTheSignal) {
   PutPictures();
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
     Start(Stream::File, Stream::File);
-    ASSERT_TRUE(WaitForWindow(640, 480).has_value());
+    ASSERT_TRUE(WaitForWindow(Kind::Program).has_value());
     kill(pid_, signal);
     EXPECT_EQ(WaitForEnd(), 128 + signal);
     // The orderly shutdown: the exit lines, and nothing reported.

@@ -129,6 +129,7 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
   }
   EXPECT_GT(pid, 0) << "fork failed";
   if (pid <= 0) return run;
+  if (options.started) options.started(pid);
   int status = 0;
   rusage usage{};
   while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ struct ScriptRunOptions {
   std::string script_path;
   // Where standard output goes in place of stdout.txt (/dev/full).
   std::string stdout_path;
+  // Called with the runner's process id once it runs, before the wait for
+  // its end (to send it a signal).
+  std::function<void(int pid)> started;
 };
 
 struct ScriptRun {

@@ -137,6 +137,8 @@ class WindowProcess : public ::testing::Test {
       place(err, 2, err_path, terminal_name);
       setenv("DISPLAY", display.c_str(), 1);
       unsetenv("SDL_VIDEODRIVER");
+      // Under the sanitizers: the system's own leaks are not ours to report.
+      setenv("LSAN_OPTIONS", "suppressions=" TABELOR_SOURCE_DIR "/tests/window_leaks.supp:print_suppressions=0", 1);
       execl(TABELOR_WINDOW_BINARY, TABELOR_WINDOW_BINARY, static_cast<char*>(nullptr));
       _exit(127);
     }

@@ -228,6 +228,7 @@ TEST_F(PlatformScriptDeviceDeathTest, StopSignalShutsDownAsClosingWouldThenEndsW
             std::fputs("shutting down\n", stderr);
             std::exit(platform::ExitStatus(0));
           });
+          platform::AcceptStopRequests();
           device.ReadPointer();
           kill(getpid(), signal);
           for (;;) device.ReadPointer();

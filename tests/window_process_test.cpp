@@ -56,7 +56,9 @@ class WindowProcess : public ::testing::Test {
       dup2(null, 1);
       dup2(null, 2);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+      // -noreset: the server would start afresh whenever its last client
+      // left, and a program connecting just then would lose its display.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset",
              static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -167,24 +169,31 @@ class WindowProcess : public ::testing::Test {
   // 640 x 480, or a message box (anything smaller); waits until it is there.
   std::optional<Geometry> WaitForWindow(Kind kind) {
     const auto deadline = Clock::now() + kWithin;
-    const std::regex line("\"Tabelor\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)");
+    const std::regex line("(0x[0-9a-f]+) \"Tabelor\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)");
     while (Clock::now() < deadline) {
-      const std::string command = "DISPLAY=" + display_ + " xwininfo -root -tree 2>/dev/null";
-      std::string listing;
-      if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, p)) > 0) listing.append(buffer, got);
-        pclose(p);
-      }
+      const std::string listing = X("xwininfo -root -tree");
       for (auto it = std::sregex_iterator(listing.begin(), listing.end(), line); it != std::sregex_iterator(); ++it) {
-        Geometry g{std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])};
+        Geometry g{std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
         const bool program = g.width == 640 && g.height == 480;
-        if (program == (kind == Kind::Program)) return g;
+        // Listed from its creation, but only shown once mapped.
+        const bool shown = X("xwininfo -id " + (*it)[1].str()).find("IsViewable") != std::string::npos;
+        if (program == (kind == Kind::Program) && shown) return g;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return std::nullopt;
+  }
+
+  // What an X client run on the test's display writes.
+  std::string X(const std::string& command) {
+    std::string output;
+    if (FILE* p = popen(("DISPLAY=" + display_ + " " + command + " 2>/dev/null").c_str(), "r")) {
+      char buffer[4096];
+      std::size_t got = 0;
+      while ((got = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, got);
+      pclose(p);
+    }
+    return output;
   }
 
   void Xdo(const std::string& args) {
@@ -198,14 +207,21 @@ class WindowProcess : public ::testing::Test {
         " sleep 0.3 click 1 sleep 0.3");
   }
 
-  // Clicks the message box's one button, at the middle of its bottom. The
-  // box fits a small screen: long reports are broken into lines.
-  void DismissBox() {
-    const auto box = WaitForWindow(Kind::Box);
-    ASSERT_TRUE(box.has_value()) << "no message box";
-    EXPECT_LT(box->width, 640);
-    Xdo("mousemove " + std::to_string(box->x + box->width / 2) + " " + std::to_string(box->y + box->height - 28) +
-        " click 1");
+  // Clicks the message box's one button, at the middle of its bottom, and
+  // waits for the program to end. The box fits a small screen: long reports
+  // are broken into lines. A box just shown may still be placed on the
+  // screen, so a click that missed is made again where it stands then.
+  std::optional<int> CloseBoxAndWait() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const auto box = WaitForWindow(Kind::Box);
+      if (!box.has_value()) break;
+      EXPECT_LT(box->width, 640);
+      Xdo("mousemove " + std::to_string(box->x + box->width / 2) + " " +
+          std::to_string(box->y + box->height - 28) + " click 1");
+      if (const auto status = WaitForEnd(std::chrono::seconds(1))) return status;
+    }
+    ADD_FAILURE() << "the message box was not there, or did not close";
+    return std::nullopt;
   }
 
   static std::string ExitLines() {
@@ -223,8 +239,7 @@ TEST_F(WindowProcess, WithOutputAndErrorClosedItStillEndsInTime) {
   // Without pictures: the failure, shown in a box (nobody can read the
   // closed standard error), ends with status 1 once the box is closed.
   Start(Stream::Closed, Stream::Closed);
-  DismissBox();
-  EXPECT_EQ(WaitForEnd(), 1);
+  EXPECT_EQ(CloseBoxAndWait(), 1);
 
   // A normal exit: the exit icon, then "Tak".
   PutPictures();
@@ -240,8 +255,7 @@ TEST_F(WindowProcess, AFailureIsShownInABoxUnlessStandardErrorIsATerminal) {
   Start(Stream::File, Stream::File);
   // The box waits for the user.
   EXPECT_EQ(WaitForEnd(std::chrono::seconds(1)), std::nullopt);
-  DismissBox();
-  EXPECT_EQ(WaitForEnd(), 1);
+  EXPECT_EQ(CloseBoxAndWait(), 1);
   EXPECT_EQ(ReadAll(dir_ / "stderr.txt"), "\n\aBrak pliku \"ikony.rys\"\n");
   EXPECT_EQ(ReadAll(dir_ / "stdout.txt"), "");
 
@@ -261,8 +275,7 @@ TEST_F(WindowProcess, ADamagedPictureIsShownInABoxOverTheWindow) {
   fs::resize_file(dir_ / "ikony.rys", 6000);
   Start(Stream::File, Stream::File);
   ASSERT_TRUE(WaitForWindow(Kind::Program).has_value());
-  DismissBox();
-  EXPECT_EQ(WaitForEnd(), 1);
+  EXPECT_EQ(CloseBoxAndWait(), 1);
   EXPECT_EQ(ReadAll(dir_ / "stderr.txt"),
             "Uszkodzony plik ikony.rys: ikona nr 15 jest niepełna (plik ma 6000 bajtów, a powinien mieć co najmniej "
             "6496 bajtów).\n");

@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
 
   platform::InstallDevice(
       std::make_unique<platform::ScriptDevice>(std::move(script.steps), command.script, command.device));
+  platform::AcceptStopRequests();
   ProgramMain();
 }

@@ -28,5 +28,6 @@ int main() {
   platform::CatchStopSignals(&WakeWindow);
   SetFailureBox(&platform::ShowFailureBox);
   platform::InstallDevice(platform::MakeSdlDevice());
+  platform::AcceptStopRequests();
   ProgramMain();
 }

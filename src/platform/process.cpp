@@ -16,7 +16,7 @@ namespace {
 std::atomic<int> stop_signal{0};
 std::atomic<bool> stop_taken{false};
 std::atomic<bool> ending{false};
-// Whether a device asks for stop requests yet: before, nothing would shut
+// Whether a device takes stop requests yet: before, nothing would shut
 // down, so a stop signal ends the process at once.
 std::atomic<bool> listening{false};
 
@@ -56,10 +56,9 @@ void CatchStopSignals(void (*wake)()) {
   }).detach();
 }
 
-bool TakeStopRequest() {
-  listening = true;
-  return stop_signal.load() != 0 && !stop_taken.exchange(true);
-}
+void AcceptStopRequests() { listening = true; }
+
+bool TakeStopRequest() { return stop_signal.load() != 0 && !stop_taken.exchange(true); }
 
 void MarkProcessEnding() { ending = true; }
 

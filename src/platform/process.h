@@ -11,11 +11,15 @@ bool MakeStandardDescriptorsValid();
 
 // SIGTERM, SIGINT and SIGHUP ask for the orderly shutdown: a thread of its
 // own takes them, notes the request and calls `wake` (if given) so that a
-// device waiting for events sees it at once. One that comes before a device
-// first asks (TakeStopRequest), a second one, or one that comes while the
-// process is already ending ends it at once with 128 + the signal. Called before any other thread starts, since the signals are
+// device waiting for events sees it at once. One that comes before
+// AcceptStopRequests (nothing would take the request yet), a second one, or
+// one that comes while the process is already ending ends it at once with
+// 128 + the signal. Called before any other thread starts, since the signals are
 // blocked in every thread but that one.
 void CatchStopSignals(void (*wake)());
+// From here on a stop signal is a request that the device takes: called
+// once the device is installed, with the program about to run.
+void AcceptStopRequests();
 // True once after a stop signal came: the device then shuts down. Every
 // poll of a device asks.
 bool TakeStopRequest();

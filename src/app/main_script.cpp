@@ -1,6 +1,7 @@
 // tabelor-script: the program run headless from a script, with virtual
 // time and screenshots; how every screen is tested.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 

@@ -10,20 +10,12 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "card/card.h"
 #include "fake_device.h"
+#include "support/screen.h"
 
 namespace {
-
-using Picture = std::vector<std::uint8_t>;
-
-Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
-
-std::uint8_t At(const Picture& p, int x, int y) { return p[static_cast<std::size_t>(y * kScreenWidth + x)]; }
 
 bool SameArea(const Picture& a, const Picture& b, int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y) {

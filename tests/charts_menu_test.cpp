@@ -11,22 +11,17 @@
 #include "app/graph.h"
 #include "app/mazovia.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "charts/chart_menu.h"
 #include "charts/property_charts.h"
 #include "fake_device.h"
 #include "support/script_run.h"
 #include "ui/bevel.h"
+#include "support/screen.h"
 
 namespace {
 
-constexpr const char* kChartIcon = "144 20";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+const std::string kChartIcon = OnIcon(kIconCharts);
 
 // Whether the rectangle of two shots is the same.
 bool SameArea(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
@@ -282,14 +277,14 @@ TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
 
 TEST(ChartMenuTest, BackToTheTableGivesTheStartScreenWithItsNumberingAndOverlay) {
   const ScriptRun run = RunScript(Steps({
-      "click 261 20",  // the third numbering
-      "click 300 20",  // the block overlay
+      "click " + OnIcon(kIconNumberingNewIUPAC),
+      "click " + OnIcon(kIconBlockOverlay),
       "shot start.png",
       std::string("click ") + kChartIcon,
       "click 239 12",
       "click 559 37",
       "shot back.png",
-      "click 610 20",  // the main loop goes on: the exit question
+      "click " + OnIcon(kIconExit),  // the main loop goes on: the exit question
       "shot question.png",
   }));
   EXPECT_EQ(run.status, 2) << run.err;

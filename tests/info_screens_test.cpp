@@ -16,23 +16,16 @@
 #include "build_info.h"
 #include "info_polish_glyphs.h"
 #include "support/script_run.h"
+#include "support/screen.h"
 
 namespace {
 
-// Tool-bar icons: numbering 1-18 (region 116), oxide overlay (118),
-// search by symbol (110), constants (122), About (123), help (124).
-constexpr const char* kNewNumberingIcon = "261 20";
-constexpr const char* kOxideIcon = "339 20";
-constexpr const char* kSymbolSearchIcon = "27 20";
-constexpr const char* kConstantsIcon = "495 20";
-constexpr const char* kAboutIcon = "534 20";
-constexpr const char* kHelpIcon = "573 20";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+const std::string kNewNumberingIcon = OnIcon(kIconNumberingNewIUPAC);
+const std::string kOxideIcon = OnIcon(kIconOxideOverlay);
+const std::string kSymbolSearchIcon = OnIcon(kIconSymbolSearch);
+const std::string kConstantsIcon = OnIcon(kIconConstants);
+const std::string kAboutIcon = OnIcon(kIconAbout);
+const std::string kHelpIcon = OnIcon(kIconHelp);
 
 // The table screen with a numbering and an overlay other than the start's,
 // so that coming back shows whether both were kept.

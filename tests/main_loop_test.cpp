@@ -6,18 +6,12 @@
 
 #include "build_info.h"
 #include "support/script_run.h"
+#include "support/screen.h"
 
 namespace {
 
-// The exit icon (region 125) and the help icon (124) of the tool bar.
-constexpr const char* kOnExitIcon = "610 20";
-constexpr const char* kOnHelpIcon = "575 20";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+const std::string kOnExitIcon = OnIcon(kIconExit);
+const std::string kOnHelpIcon = OnIcon(kIconHelp);
 
 TEST(StartUpTest, FailuresPrintTheirMessagesInTheOrderOfTheChecks) {
   struct Case {

@@ -13,15 +13,9 @@
 #include "app/fonts.h"
 #include "app/graph.h"
 #include "ui/markup.h"
+#include "support/screen.h"
 
 namespace {
-
-using Picture = std::vector<std::uint8_t>;
-
-Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
 
 void Clear() {
   SetGraphMode(VGAHi);

@@ -12,10 +12,11 @@
 #include "app/fonts.h"
 #include "app/graph.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "search/search_dialogs.h"
+#include "support/screen.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ void InstallScript(const std::string& text) {
   ASSERT_EQ(script.error, "");
   platform::InstallDevice(std::make_unique<platform::ScriptDevice>(std::move(script.steps), "test",
                                                                    platform::ScriptDeviceOptions{}));
-}
-
-std::vector<std::uint8_t> Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return {p, p + kScreenWidth * kScreenHeight};
 }
 
 enum Search { ByNumber, BySymbol, ByName };

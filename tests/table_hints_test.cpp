@@ -12,7 +12,6 @@
 namespace {
 
 using table_test::Middle;
-using table_test::Steps;
 
 struct Box {
   int left, top, right, bottom;

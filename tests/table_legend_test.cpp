@@ -12,13 +12,9 @@
 
 namespace {
 
-using table_test::At;
 using table_test::ColoursLeftToRight;
 using table_test::Middle;
-using table_test::Picture;
 using table_test::ShotOfScreen;
-using table_test::Snapshot;
-using table_test::Steps;
 
 void FillScreen(int colour) {
   SetFillStyle(SolidFill, colour);

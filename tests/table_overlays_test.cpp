@@ -14,9 +14,6 @@ namespace {
 
 using table_test::DotCentre;
 using table_test::Middle;
-using table_test::Picture;
-using table_test::Snapshot;
-using table_test::Steps;
 
 bool In(int z, std::initializer_list<int> set) { return std::set<int>(set).count(z) != 0; }
 bool Between(int z, int a, int b) { return a <= z && z <= b; }
@@ -88,7 +85,7 @@ TEST_F(OverlayTest, EveryTilesDotTakesTheColourOfItsElement) {
     for (int z = 1; z <= 109; ++z) {
       colours[static_cast<std::size_t>(z)] = o.colour(z);
       if (o.colour(z) < 0) {
-        const int c = table_test::At(shown, DotCentre(z).x, DotCentre(z).y);
+        const int c = At(shown, DotCentre(z).x, DotCentre(z).y);
         EXPECT_TRUE(o.colours.count(c) != 0 && c != 7) << o.name << " " << z << " " << c;
         colours[static_cast<std::size_t>(z)] = c;
       }

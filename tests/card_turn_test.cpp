@@ -15,6 +15,7 @@
 #include "app/state.h"
 #include "card/card.h"
 #include "fake_device.h"
+#include "support/pointer_sequence.h"
 #include "support/screen.h"
 
 namespace {
@@ -31,46 +32,29 @@ bool SameArea(const Picture& a, const Picture& b, int x1, int y1, int x2, int y2
 // A user who clicks the right page's corner, then the left page's, then
 // "Wroc", each click once the card has settled. The screen is recorded at
 // every pause and when each phase of the pointer begins.
-class TurningUser : public FakeDevice {
+class TurningUser : public PointerSequence {
  public:
-  struct Phase {
-    int x, y;
-    unsigned buttons;
-    int reads;
-  };
-  std::vector<Phase> phases = {
-      {320, 300, 0, 50},  // the card is open
-      {618, 439, 1, 50}, {618, 439, 0, 50}, {320, 300, 0, 50},  // forward
-      {21, 439, 1, 50},  {21, 439, 0, 50}, {320, 300, 0, 50},  // back
-      {592, 466, 1, 50}, {592, 466, 0, 50},                    // "Wroc"
-  };
+  TurningUser() {
+    phases = {
+        {320, 300, 0, 50},  // the card is open
+        {618, 439, 1, 50}, {618, 439, 0, 50}, {320, 300, 0, 50},  // forward
+        {21, 439, 1, 50},  {21, 439, 0, 50},  {320, 300, 0, 50},  // back
+        {592, 466, 1, 50}, {592, 466, 0, 50},                     // "Wroc"
+    };
+    watch = [this](std::size_t phase) {
+      if (at_phase.size() == phase) at_phase.push_back(Snapshot());
+    };
+  }
   enum { Opened = 1, Landed = 3, Back = 6 };
   std::vector<Picture> frames;
   std::vector<unsigned> pauses;
   std::vector<Picture> at_phase;  // the screen as each phase began
 
-  platform::PointerState ReadPointer() override {
-    while (current_ + 1 < phases.size() && used_ >= phases[current_].reads) {
-      ++current_;
-      used_ = 0;
-    }
-    if (used_ == 0 && at_phase.size() == current_) at_phase.push_back(Snapshot());
-    ++used_;
-    platform::PointerState state;
-    state.x = phases[current_].x;
-    state.y = phases[current_].y;
-    state.buttons = phases[current_].buttons;
-    return state;
-  }
   void Delay(unsigned ms) override {
     FakeDevice::Delay(ms);
     pauses.push_back(ms);
     frames.push_back(Snapshot());
   }
-
- private:
-  std::size_t current_ = 0;
-  int used_ = 0;
 };
 
 // The picture with the folded corner in the box x1..x1 + 19, 429..448

@@ -19,6 +19,7 @@
 #include "fake_device.h"
 #include "support/script_run.h"
 #include "ui/bevel.h"
+#include "support/pointer_sequence.h"
 #include "support/screen.h"
 
 namespace {
@@ -236,46 +237,13 @@ TEST(ChartMenuTest, ALongPressOnTheIconOpensTheMenuOnlyWhenItEnds) {
   EXPECT_EQ(LoadShot(run.dir / "opened.png").At(40, 420), Magenta);
 }
 
-// A pointer that goes through a list of states, each for a number of reads,
-// and stays in the last.
-class SequenceDevice : public FakeDevice {
- public:
-  struct Phase {
-    int x, y;
-    unsigned buttons;
-    int reads;
-  };
-  std::vector<Phase> phases;
-  // Called on every read with the index of the phase in force.
-  void (*watch)(std::size_t phase) = nullptr;
-
-  platform::PointerState ReadPointer() override {
-    while (current_ + 1 < phases.size() && used_ >= phases[current_].reads) {
-      ++current_;
-      used_ = 0;
-    }
-    ++used_;
-    if (watch != nullptr) watch(current_);
-    const Phase& p = phases[current_];
-    platform::PointerState state;
-    state.x = p.x;
-    state.y = p.y;
-    state.buttons = p.buttons;
-    return state;
-  }
-
- private:
-  std::size_t current_ = 0;
-  int used_ = 0;
-};
-
 bool chart_seen_before_back = false;
 
 // The chart icon lies over the menu's first button, so a left press still
 // down when the menu opens would otherwise choose the atomic-mass chart.
 TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
-  auto device = std::make_unique<SequenceDevice>();
-  SequenceDevice& seq = *device;
+  auto device = std::make_unique<PointerSequence>();
+  PointerSequence& seq = *device;
   platform::InstallDevice(std::move(device));
   seq.phases = {
       {144, 20, 1, 200},  // the opening press, still held

@@ -14,9 +14,9 @@
 #include "app/fonts.h"
 #include "app/graph.h"
 #include "card/card.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 #include "table/hot_regions.h"
-#include "support/screen.h"
 
 namespace {
 

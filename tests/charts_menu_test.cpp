@@ -17,10 +17,10 @@
 #include "charts/chart_menu.h"
 #include "charts/property_charts.h"
 #include "fake_device.h"
-#include "support/script_run.h"
-#include "ui/bevel.h"
 #include "support/pointer_sequence.h"
 #include "support/screen.h"
+#include "support/script_run.h"
+#include "ui/bevel.h"
 
 namespace {
 
@@ -259,7 +259,7 @@ TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
   SetGraphMode(VGAHi);
   InitMouse(0, 0);
   ShowMouse();
-  Selection = 113;
+  Selection = kIconCharts;
   ChartMenu();
   EXPECT_FALSE(chart_seen_before_back);
   EXPECT_EQ(Selection, 8);

@@ -18,8 +18,8 @@
 #include "app/graph.h"
 #include "app/mazovia.h"
 #include "data/elements.h"
-#include "support/script_run.h"
 #include "support/screen.h"
+#include "support/script_run.h"
 
 namespace {
 

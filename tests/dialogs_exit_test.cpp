@@ -19,8 +19,8 @@
 #include "build_info.h"
 #include "fake_device.h"
 #include "platform/sdl_device.h"
-#include "support/script_run.h"
 #include "support/screen.h"
+#include "support/script_run.h"
 
 namespace {
 

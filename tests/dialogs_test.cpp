@@ -15,9 +15,9 @@
 #include "app/mazovia.h"
 #include "app/mouse.h"
 #include "fake_device.h"
+#include "support/screen.h"
 #include "ui/dialogs.h"
 #include "ui/markup.h"
-#include "support/screen.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "app/mazovia.h"
 #include "build_info.h"
 #include "info_polish_glyphs.h"
-#include "support/script_run.h"
 #include "support/screen.h"
+#include "support/script_run.h"
 
 namespace {
 

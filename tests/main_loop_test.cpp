@@ -5,8 +5,8 @@
 #include <string>
 
 #include "build_info.h"
-#include "support/script_run.h"
 #include "support/screen.h"
+#include "support/script_run.h"
 
 namespace {
 

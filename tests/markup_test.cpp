@@ -12,8 +12,8 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "ui/markup.h"
 #include "support/screen.h"
+#include "ui/markup.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/script_run.h"
 #include "support/screen.h"
+#include "support/script_run.h"
 
 namespace {
 

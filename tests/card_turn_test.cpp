@@ -127,12 +127,13 @@ TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThre
   ASSERT_EQ(user.frames.size(), 206u);
   for (unsigned ms : user.pauses) EXPECT_EQ(ms, 5u);
 
+  auto frame = [&](int f) -> const Picture& { return user.frames[static_cast<std::size_t>(f)]; };
   const Picture& pages12 = user.at_phase[TurningUser::Opened];
   const Picture& pages34 = user.at_phase[TurningUser::Landed];
   const Picture under_forward = WithoutCorner(pages12, 608);
-  for (int f = 0; f < 52; ++f) ExpectSheet(user.frames[f], under_forward, {628 - 6 * f, f + 1}, f);
+  for (int f = 0; f < 52; ++f) ExpectSheet(frame(f), under_forward, {628 - 6 * f, f + 1}, f);
   for (int f = 52; f < 103; ++f) {
-    ExpectSheet(user.frames[f], under_forward, {314 - 6 * (f - 52), 53 - (f - 52)}, f);
+    ExpectSheet(frame(f), under_forward, {314 - 6 * (f - 52), 53 - (f - 52)}, f);
   }
   // Page 4 came into view while the sheet stood upright: page 2 is under
   // the last frame of the first half, page 4 under the first of the second;
@@ -147,9 +148,9 @@ TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThre
   EXPECT_TRUE(SameArea(pages34, pages12, 0, 450, 639, 479));
 
   const Picture under_back = WithoutCorner(pages34, 12);
-  for (int f = 0; f < 52; ++f) ExpectSheet(user.frames[103 + f], under_back, {11 + 6 * f, f + 1}, f);
+  for (int f = 0; f < 52; ++f) ExpectSheet(frame(103 + f), under_back, {11 + 6 * f, f + 1}, f);
   for (int f = 52; f < 103; ++f) {
-    ExpectSheet(user.frames[103 + f], under_back, {324 + 6 * (f - 52), 53 - (f - 52)}, f);
+    ExpectSheet(frame(103 + f), under_back, {324 + 6 * (f - 52), 53 - (f - 52)}, f);
   }
   // Back to pages 1-2, pixel for pixel.
   EXPECT_EQ(user.at_phase[TurningUser::Back], pages12);

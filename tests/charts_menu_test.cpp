@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/fonts.h"
 #include "app/graph.h"
 #include "app/mazovia.h"
 #include "app/mouse.h"
@@ -20,7 +19,6 @@
 #include "support/pointer_sequence.h"
 #include "support/screen.h"
 #include "support/script_run.h"
-#include "ui/bevel.h"
 
 namespace {
 
@@ -126,7 +124,10 @@ TEST(ChartMenuTest, MenuShowsEightLabelledButtonsOverAnEmptyChartArea) {
   for (std::size_t i = 0; i < faces.size(); ++i) {
     for (std::size_t j = i + 1; j < faces.size(); ++j) EXPECT_NE(faces[i], faces[j]) << i + 1 << " " << j + 1;
   }
-  EXPECT_EQ(ChartButtonLabels[8].Text(), "Powrót do układu"_mz);
+  const char* labels[] = {"masa atomowa",      "temperatura topnienia", "temperatura wrzenia",
+                          "elektroujemność",   "energia jonizacji",     "promień atomu",
+                          "gęstość pierwiastka", "Powrót do układu"};
+  for (std::size_t i = 1; i <= 8; ++i) EXPECT_EQ(mazovia::ToUtf8(ChartButtonLabels[i].Text()), labels[i - 1]);
 }
 
 TEST(ChartMenuTest, APressShowsTheButtonSunkAndOnlyAReleaseOnAButtonChooses) {

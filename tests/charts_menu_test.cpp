@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string kChartIcon = OnIcon(kIconCharts);
+const std::string kChartIcon = Middle(kIconCharts);
 
 // Whether the rectangle of two shots is the same.
 bool SameArea(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
@@ -270,14 +270,14 @@ TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
 
 TEST(ChartMenuTest, BackToTheTableGivesTheStartScreenWithItsNumberingAndOverlay) {
   const ScriptRun run = RunScript(Steps({
-      "click " + OnIcon(kIconNumberingNewIUPAC),
-      "click " + OnIcon(kIconBlockOverlay),
+      "click " + Middle(kIconNumberingNewIUPAC),
+      "click " + Middle(kIconBlockOverlay),
       "shot start.png",
       std::string("click ") + kChartIcon,
       "click 239 12",
       "click 559 37",
       "shot back.png",
-      "click " + OnIcon(kIconExit),  // the main loop goes on: the exit question
+      "click " + Middle(kIconExit),  // the main loop goes on: the exit question
       "shot question.png",
   }));
   EXPECT_EQ(run.status, 2) << run.err;

@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::string kExitIcon = "click " + OnIcon(kIconExit);
+const std::string kExitIcon = "click " + Middle(kIconExit);
 constexpr const char* kTak = "click 276 274";
 constexpr const char* kNie = "click 362 274";
 

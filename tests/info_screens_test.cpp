@@ -20,12 +20,12 @@
 
 namespace {
 
-const std::string kNewNumberingIcon = OnIcon(kIconNumberingNewIUPAC);
-const std::string kOxideIcon = OnIcon(kIconOxideOverlay);
-const std::string kSymbolSearchIcon = OnIcon(kIconSymbolSearch);
-const std::string kConstantsIcon = OnIcon(kIconConstants);
-const std::string kAboutIcon = OnIcon(kIconAbout);
-const std::string kHelpIcon = OnIcon(kIconHelp);
+const std::string kNewNumberingIcon = Middle(kIconNumberingNewIUPAC);
+const std::string kOxideIcon = Middle(kIconOxideOverlay);
+const std::string kSymbolSearchIcon = Middle(kIconSymbolSearch);
+const std::string kConstantsIcon = Middle(kIconConstants);
+const std::string kAboutIcon = Middle(kIconAbout);
+const std::string kHelpIcon = Middle(kIconHelp);
 
 // The table screen with a numbering and an overlay other than the start's,
 // so that coming back shows whether both were kept.

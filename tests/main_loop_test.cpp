@@ -10,8 +10,8 @@
 
 namespace {
 
-const std::string kOnExitIcon = OnIcon(kIconExit);
-const std::string kOnHelpIcon = OnIcon(kIconHelp);
+const std::string kOnExitIcon = Middle(kIconExit);
+const std::string kOnHelpIcon = Middle(kIconHelp);
 
 TEST(StartUpTest, FailuresPrintTheirMessagesInTheOrderOfTheChecks) {
   struct Case {

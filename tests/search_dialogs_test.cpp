@@ -11,9 +11,9 @@
 
 namespace {
 
-const std::string kSymbolIcon = "click " + OnIcon(kIconSymbolSearch);
-const std::string kNameIcon = "click " + OnIcon(kIconNameSearch);
-const std::string kNumberIcon = "click " + OnIcon(kIconNumberSearch);
+const std::string kSymbolIcon = "click " + Middle(kIconSymbolSearch);
+const std::string kNameIcon = "click " + Middle(kIconNameSearch);
+const std::string kNumberIcon = "click " + Middle(kIconNumberSearch);
 // The card's "Wroc" button and the message box's "OK".
 constexpr const char* kCardBack = "click 592 466";
 constexpr const char* kMessageOk = "click 320 274";

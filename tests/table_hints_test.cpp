@@ -11,7 +11,6 @@
 
 namespace {
 
-using table_test::Middle;
 
 struct Box {
   int left, top, right, bottom;

@@ -49,12 +49,6 @@ class DrawingTest : public ::testing::Test {
   }
 };
 
-// "X Y" of the middle of a region, for move and click steps.
-inline std::string Middle(int region) {
-  const HotRegion& r = HotRegions[static_cast<std::size_t>(region)];
-  return std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2);
-}
-
 // Centre of the overlay dot of tile z.
 struct Point {
   int x, y;

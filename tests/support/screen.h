@@ -1,5 +1,5 @@
 // Small helpers that the screen tests share: the picture drawn in this
-// process, script text from lines, and where to point at an icon.
+// process, script text from lines, and where to point at a tile or icon.
 #pragma once
 
 #include <cstddef>
@@ -30,9 +30,9 @@ inline std::string Steps(std::initializer_list<std::string> lines) {
   return s;
 }
 
-// "X Y" of a point well inside the tool-bar icon of region `icon`
-// (kIconCharts, ...), for move and click steps.
-inline std::string OnIcon(int icon) {
-  const HotRegion& r = HotRegions[static_cast<std::size_t>(icon)];
-  return std::to_string((r.x1 + r.x2) / 2) + " 20";
+// "X Y" of the middle of a hot region (an element tile, or an icon by its
+// name: kIconCharts, ...), for move and click steps.
+inline std::string Middle(int region) {
+  const HotRegion& r = HotRegions[static_cast<std::size_t>(region)];
+  return std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2);
 }

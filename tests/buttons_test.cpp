@@ -8,6 +8,7 @@
 
 #include "app/graph.h"
 #include "app/mouse.h"
+#include "support/hit_cases.h"
 #include "support/pointer_sequence.h"
 #include "support/screen.h"
 #include "ui/bevel.h"
@@ -26,22 +27,10 @@ constexpr std::array<ButtonRect, 5> kTable = {{
 }};
 
 TEST(ButtonsTest, TheTableEndsWhereItsEndMarkSays) {
-  FakeDevice& device = InstallFakeDevice();
-  const struct {
-    int x, y;
-    TableEnd end;
-    int found;
-  } cases[] = {
-      {0, 0, TableEnd::AllZero, 1},    {9, 9, TableEnd::AllZero, 1},    {10, 9, TableEnd::AllZero, 2},
-      {19, 0, TableEnd::AllZero, 2},   {25, 5, TableEnd::AllZero, 0},   {5, 10, TableEnd::AllZero, 0},
-      // An entry with any coordinate zero ends the search at once.
-      {5, 5, TableEnd::AnyZero, 0},    {15, 5, TableEnd::AnyZero, 0},
-  };
-  for (const auto& c : cases) {
-    device.pointer.x = c.x;
-    device.pointer.y = c.y;
-    EXPECT_EQ(ButtonUnderCursor(kTable, c.end), c.found) << c.x << "," << c.y;
-  }
+  ExpectHits([] { return ButtonUnderCursor(kTable, TableEnd::AllZero); },
+             {{0, 0, 1}, {9, 9, 1}, {10, 9, 2}, {19, 0, 2}, {25, 5, 0}, {5, 10, 0}});
+  // An entry with any coordinate zero ends the search at once.
+  ExpectHits([] { return ButtonUnderCursor(kTable, TableEnd::AnyZero); }, {{5, 5, 0}, {15, 5, 0}, {25, 5, 0}});
 }
 
 // Two buttons of the table screen's kind, side by side, well inside the screen.

@@ -15,6 +15,7 @@
 #include "app/state.h"
 #include "card/card.h"
 #include "fake_device.h"
+#include "support/hit_cases.h"
 #include "support/pointer_sequence.h"
 #include "support/screen.h"
 
@@ -157,23 +158,14 @@ TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThre
 }
 
 TEST(CardButtonAtTest, FindsTheButtonUnderTheCursorBoundsIncluded) {
-  FakeDevice& device = InstallFakeDevice();
-  struct Case {
-    int x, y;
-    int button;
-  } cases[] = {
-      {11, 429, 1},  {31, 449, 1},  {32, 440, 0},  {10, 440, 0},    // left corner
-      {608, 429, 2}, {628, 449, 2}, {607, 440, 0}, {620, 428, 0},   // right corner
-      {1, 454, 3},   {91, 478, 3},  {92, 454, 4},  {182, 466, 4},  {183, 466, 5}, {273, 466, 5},
-      {274, 466, 6}, {364, 466, 6}, {365, 466, 7}, {455, 466, 7},  {456, 466, 8}, {546, 466, 8},
-      {547, 466, 9}, {637, 478, 9}, {638, 466, 0}, {0, 466, 0},    {300, 453, 0}, {300, 479, 0},
-      {320, 300, 0},
-  };
-  for (const Case& c : cases) {
-    device.pointer.x = c.x;
-    device.pointer.y = c.y;
-    EXPECT_EQ(CardButtonAt(), c.button) << c.x << "," << c.y;
-  }
+  ExpectHits(CardButtonAt, {
+      {11, 429, 1}, {31, 449, 1}, {32, 440, 0}, {10, 440, 0},   // left corner
+      {608, 429, 2}, {628, 449, 2}, {607, 440, 0}, {620, 428, 0},  // right corner
+      {1, 454, 3}, {91, 478, 3}, {92, 454, 4}, {182, 466, 4}, {183, 466, 5},
+      {273, 466, 5}, {274, 466, 6}, {364, 466, 6}, {365, 466, 7}, {455, 466, 7},
+      {456, 466, 8}, {546, 466, 8}, {547, 466, 9}, {637, 478, 9}, {638, 466, 0},
+      {0, 466, 0}, {300, 453, 0}, {300, 479, 0}, {320, 300, 0},
+  });
 }
 
 }  // namespace

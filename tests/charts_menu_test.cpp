@@ -16,6 +16,7 @@
 #include "charts/chart_menu.h"
 #include "charts/property_charts.h"
 #include "fake_device.h"
+#include "support/hit_cases.h"
 #include "support/pointer_sequence.h"
 #include "support/screen.h"
 #include "support/script_run.h"
@@ -35,20 +36,12 @@ bool SameArea(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
 }
 
 TEST(ChartMenuTest, HitFindsTheButtonUnderTheCursorEdgesIncluded) {
-  FakeDevice& device = InstallFakeDevice();
-  const struct {
-    int x, y, button;
-  } cases[] = {
-      {0, 0, 1},     {159, 24, 1},  {160, 0, 2},   {319, 24, 2},  {320, 12, 3},  {479, 0, 3},
-      {480, 24, 4},  {639, 0, 4},   {0, 25, 5},    {159, 49, 5},  {160, 25, 6},  {319, 49, 6},
-      {320, 49, 7},  {479, 25, 7},  {480, 25, 8},  {639, 49, 8},  {0, 50, 0},    {320, 240, 0},
-      {639, 479, 0},
-  };
-  for (const auto& c : cases) {
-    device.pointer.x = c.x;
-    device.pointer.y = c.y;
-    EXPECT_EQ(ChartMenuHit(), c.button) << c.x << "," << c.y;
-  }
+  ExpectHits(ChartMenuHit, {
+      {0, 0, 1}, {159, 24, 1}, {160, 0, 2}, {319, 24, 2}, {320, 12, 3},
+      {479, 0, 3}, {480, 24, 4}, {639, 0, 4}, {0, 25, 5}, {159, 49, 5},
+      {160, 25, 6}, {319, 49, 6}, {320, 49, 7}, {479, 25, 7}, {480, 25, 8},
+      {639, 49, 8}, {0, 50, 0}, {320, 240, 0}, {639, 479, 0},
+  });
 }
 
 TEST(ChartMenuTest, EveryDrawingRoutineShowsTheCursorAgain) {

@@ -9,6 +9,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   hershey-fonts-data console-setup-linux
   bodr libpugixml-dev python3 python3-periodictable
+  # The window program's tests run it under Xvfb; its failure box needs a
+  # core X font; a Polish keyboard (setxkbmap) and a window's pixels (xwd)
+  # for its keys.
+  xvfb x11-utils xdotool xfonts-base x11-xkb-utils x11-apps
 )
 for option in "$@"; do
   case "$option" in

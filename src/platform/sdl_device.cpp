@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/palette.h"
 #include "platform/pointer_window.h"
+#include "platform/process.h"
 #include "platform/scaled_frame.h"
 
 namespace platform {
@@ -391,6 +392,7 @@ class SdlDevice final : public Device {
         news = true;
       }
     }
+    if (TakeStopRequest()) quit_requested_ = true;
     if (quit_requested_) {
       quit_requested_ = false;
       if (quit_ != nullptr) quit_();

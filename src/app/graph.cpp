@@ -122,37 +122,38 @@ const StrokedFont* CurrentStrokedFont() {
 
 int BitmapScale() { return std::max(1, g.text.charsize); }
 
-// Draws the text with its top left at (x, y) in the current colour.
-void DrawText(int x, int y, std::string_view text) {
-  if (g.text.font == DefaultFont) {
-    const auto& glyphs = BitmapFont8x8();
-    const int s = BitmapScale();
-    const bool vertical = g.text.direction == VertDir;
-    const int total = 8 * s * static_cast<int>(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto code = static_cast<unsigned char>(text[i]);
-      const int advance = 8 * s * static_cast<int>(i);
-      for (int row = 0; row < 8; ++row) {
-        const std::uint8_t bits = glyphs[code * 8u + static_cast<unsigned>(row)];
-        if (bits == 0) continue;
-        for (int col = 0; col < 8; ++col) {
-          if (!(bits & (0x80 >> col))) continue;
-          for (int a = 0; a < s; ++a) {
-            for (int b = 0; b < s; ++b) {
-              const int gx = advance + col * s + a;  // along the text
-              const int gy = row * s + b;            // down the glyph
-              if (vertical) {
-                Plot(x + gy, y + total - 1 - gx, g.color, CopyPut);
-              } else {
-                Plot(x + gx, y + gy, g.color, CopyPut);
-              }
+// The 8x8 bitmap font, scaled by whole pixels, top left at (x, y).
+void DrawBitmapText(int x, int y, std::string_view text) {
+  const auto& glyphs = BitmapFont8x8();
+  const int s = BitmapScale();
+  const bool vertical = g.text.direction == VertDir;
+  const int total = 8 * s * static_cast<int>(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    const int advance = 8 * s * static_cast<int>(i);
+    for (int row = 0; row < 8; ++row) {
+      const std::uint8_t bits = glyphs[code * 8u + static_cast<unsigned>(row)];
+      if (bits == 0) continue;
+      for (int col = 0; col < 8; ++col) {
+        if (!(bits & (0x80 >> col))) continue;
+        for (int a = 0; a < s; ++a) {
+          for (int b = 0; b < s; ++b) {
+            const int gx = advance + col * s + a;  // along the text
+            const int gy = row * s + b;            // down the glyph
+            if (vertical) {
+              Plot(x + gy, y + total - 1 - gx, g.color, CopyPut);
+            } else {
+              Plot(x + gx, y + gy, g.color, CopyPut);
             }
           }
         }
       }
     }
-    return;
   }
+}
+
+// The current stroked font at its size factor, top left at (x, y).
+void DrawStrokedText(int x, int y, std::string_view text) {
   const StrokedFont* font = CurrentStrokedFont();
   if (font == nullptr) return;
   const int height = TextHeight(text);
@@ -185,6 +186,15 @@ void DrawText(int x, int y, std::string_view text) {
       have_point = true;
     });
     advance += static_cast<long>(GlyphWidth(*font, code)) * g.mx;
+  }
+}
+
+// Draws the text with its top left at (x, y) in the current colour.
+void DrawText(int x, int y, std::string_view text) {
+  if (g.text.font == DefaultFont) {
+    DrawBitmapText(x, y, text);
+  } else {
+    DrawStrokedText(x, y, text);
   }
 }
 

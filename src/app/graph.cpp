@@ -27,6 +27,13 @@ struct GraphState {
   // Size factor of the stroked fonts: across mx/dx, up and down my/dy.
   int mx = 1, dx = 1, my = 1, dy = 1;
   std::array<StrokedFont, 11> fonts{};  // by font number
+  // The test record of text ink (empty unless recording).
+  bool recording = false;
+  std::vector<int> ink_owner;
+  std::vector<std::uint8_t> ink_colour;
+  std::vector<TextDraw> draws;
+  int ink_draw = -1;  // the draw being made, -1 outside text
+  int group_depth = 0;
 };
 
 GraphState g;
@@ -37,8 +44,14 @@ inline bool OnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
 }
 
+void MarkInk(std::size_t at, int color) {
+  g.ink_owner[at] = g.ink_draw;
+  g.ink_colour[at] = static_cast<std::uint8_t>(color & 15);
+}
+
 inline void Plot(int x, int y, int color, int mode) {
   if (!OnScreen(x, y)) return;
+  if (g.ink_draw >= 0) MarkInk(static_cast<std::size_t>(y * kScreenWidth + x), color);
   auto& p = g.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
   if (mode == XorPut) {
     p = static_cast<std::uint8_t>((p ^ color) & 15);
@@ -63,6 +76,9 @@ void PlotLine(int x1, int y1, int x2, int y2, int color, int mode) {
     const std::size_t start = level ? static_cast<std::size_t>(fixed * kScreenWidth + from)
                                     : static_cast<std::size_t>(from * kScreenWidth + fixed);
     const std::size_t step = level ? 1 : kScreenWidth;
+    if (g.ink_draw >= 0) {
+      for (int i = from; i <= to; ++i) MarkInk(start + static_cast<std::size_t>(i - from) * step, color);
+    }
     std::uint8_t* p = &g.pixels[start];
     for (int i = from; i <= to; ++i, p += step) {
       *p = static_cast<std::uint8_t>(mode == XorPut ? ((*p ^ color) & 15) : (color & 15));
@@ -191,6 +207,7 @@ void DrawStrokedText(int x, int y, std::string_view text) {
 
 // Draws the text with its top left at (x, y) in the current colour.
 void DrawText(int x, int y, std::string_view text) {
+  const TextDrawGroup draw(x, y, text);
   if (g.text.font == DefaultFont) {
     DrawBitmapText(x, y, text);
   } else {
@@ -493,6 +510,35 @@ int TextHeight(std::string_view /*text*/) {
   const StrokedFont* font = CurrentStrokedFont();
   if (font == nullptr) return 0;
   return (font->top - font->bottom) * g.my / g.dy;
+}
+
+void RecordTextInk(bool on) {
+  g.recording = on;
+  g.draws.clear();
+  g.ink_owner.assign(on ? g.pixels.size() : 0, -1);
+  g.ink_colour.assign(on ? g.pixels.size() : 0, 0);
+  g.ink_draw = -1;
+  g.group_depth = 0;
+}
+
+int TextInkOwner(int x, int y) {
+  if (!g.recording || !OnScreen(x, y)) return -1;
+  const auto at = static_cast<std::size_t>(y * kScreenWidth + x);
+  // Ink painted over since by anything in another colour is gone.
+  return g.ink_colour[at] == g.pixels[at] ? g.ink_owner[at] : -1;
+}
+
+const std::vector<TextDraw>& TextDraws() { return g.draws; }
+
+TextDrawGroup::TextDrawGroup(int x, int y, std::string_view text) {
+  if (!g.recording || g.group_depth++ > 0) return;
+  g.draws.push_back(TextDraw{std::string(text), x, y});
+  g.ink_draw = static_cast<int>(g.draws.size()) - 1;
+}
+
+TextDrawGroup::~TextDrawGroup() {
+  if (!g.recording) return;
+  if (--g.group_depth == 0) g.ink_draw = -1;
 }
 
 const std::uint8_t* FrameBuffer() { return g.pixels.data(); }

@@ -7,6 +7,7 @@ std::string_view One(std::string_view text, std::size_t i) { return text.substr(
 }  // namespace
 
 void OutTextBold(std::int16_t x, std::int16_t y, std::string_view text) {
+  const TextDrawGroup draw(x, y, text);
   MoveTo(x, y);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '~') {
@@ -22,11 +23,13 @@ void OutTextBold(std::int16_t x, std::int16_t y, std::string_view text) {
 }
 
 void OutTextXYBold(std::int16_t x, std::int16_t y, std::string_view text) {
+  const TextDrawGroup draw(x, y, text);
   OutTextXY(x, y, text);
   OutTextXY(x + 1, y, text);
 }
 
 void OutTextScript(std::int16_t x, std::int16_t y, std::string_view text) {
+  const TextDrawGroup draw(x, y, text);
   MoveTo(x, y);
   if (text.empty()) return;
   const int s = TextHeight(text) / 2;
@@ -45,6 +48,7 @@ void OutTextScript(std::int16_t x, std::int16_t y, std::string_view text) {
 
 void OutTextAccent(std::int16_t x, std::int16_t y, std::string_view text, std::uint8_t base_color,
                    std::uint8_t accent_color) {
+  const TextDrawGroup draw(x, y, text);
   MoveTo(x, y);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '~') {
@@ -60,6 +64,7 @@ void OutTextAccent(std::int16_t x, std::int16_t y, std::string_view text, std::u
 
 void OutTextShadow(std::int16_t x, std::int16_t y, std::string_view text, std::uint8_t first_color,
                    std::uint8_t second_color, std::int8_t dx, std::int8_t dy) {
+  const TextDrawGroup draw(x, y, text);
   SetColor(first_color);
   OutTextXY(x, y, text);
   SetColor(second_color);

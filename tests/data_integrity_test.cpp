@@ -69,7 +69,7 @@ TEST(ElementDataTest, SymbolsAndNamesOfAll109) {
       {"Os", "Osm"},        {"Ir", "Iryd"},       {"Pt", "Platyna"},    {"Au", "Złoto"},      {"Hg", "Rtęć"},
       {"Tl", "Tal"},        {"Pb", "Ołów"},       {"Bi", "Bizmut"},     {"Po", "Polon"},      {"At", "Astat"},
       {"Rn", "Radon"},      {"Fr", "Frans"},      {"Ra", "Rad"},        {"Ac", "Aktyn"},      {"Th", "Tor"},
-      {"Pa", "Prokatyn"},   {"U", "Uran"},        {"Np", "Neptun"},     {"Pu", "Pluton"},     {"Am", "Ameryk"},
+      {"Pa", "Protaktyn"},   {"U", "Uran"},        {"Np", "Neptun"},     {"Pu", "Pluton"},     {"Am", "Ameryk"},
       {"Cm", "Kiur"},       {"Bk", "Berkel"},     {"Cf", "Kaliforn"},   {"Es", "Einstein"},   {"Fm", "Ferm"},
       {"Md", "Mendelew"},   {"No", "Nobel"},      {"Lr", "Lorens"},     {"Unq", "Pierwiastek 104"},
       {"Unp", "Pierwiastek 105"}, {"Unh", "Pierwiastek 106"}, {"Uns", "Pierwiastek 107"},
@@ -110,7 +110,7 @@ struct FullRecord {
 TEST(ElementDataTest, TheSixRecordsGivenInFull) {
   const FullRecord records[] = {
       {1, "H", 3, 3, "Wodór", 1.00794_r48, 2.1_r48, 1312, "~1", "1s~1", "1766", -259.32_r48, -252.88_r48,
-       "3(~2)", 0.071_r48, "0.90", 1, 30_r48, "-38~1~+, 144~1~-", "0.000 (+1/0)", "3: 12.32 a: ~3He", 0, 2, 0},
+       "3(~2)", 0.071_r48, "0.90", 2, 30_r48, "-38~1~+, 144~1~-", "0.000 (+1/0)", "3: 12.32 a: ~3He", 0, 2, 0},
       {2, "He", 3, 0, "Hel", 4.002602_r48, 0_r48, 2372, "-", "1s~2", "1868", 0_r48, -268.93_r48, "4(~2)",
        0.126_r48, "4*10~-~7", 3, 140_r48, "0", "-", "6: 0.805 s: ~6Li", 0, 2, 0},
       {26, "Fe", 1, 2, "Żelazo", 55.847_r48, 1.9_r48, 761, "2,~3,6", "1s~22s~22p~63s~23p~63d~64s~2", "staroż.",
@@ -122,8 +122,8 @@ TEST(ElementDataTest, TheSixRecordsGivenInFull) {
        1, 0},
       {92, "U", 1, 3, "Uran", 238.0289_r48, 1.7_r48, 598, "3,4,5,~6",
        "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~1~06s~26p~65f~36d~17s~2", "1789", 1135_r48,
-       3930_r48, "18(~0)", 19.05_r48, "0.00023", 1, 138_r48, "73~6~+, 103~3~+", "-1.798 (3+/0)",
-       "238: 4.47*10~8 a: ~2~3~4Th", 0, 1, 0},
+       3930_r48, "18(~1)", 19.05_r48, "0.00023", 1, 138_r48, "73~6~+, 103~3~+", "-1.798 (3+/0)",
+       "238: 4.47*10~9 a: ~2~3~4Th", 0, 1, 0},
       {109, "Une", 1, 0, "Pierwiastek 109", 266.1_r48, -1_r48, 0, "", "brak danych", "1982", -1_r48, -1_r48,
        "1(~0)", -1_r48, "-", 0, 0_r48, "", "", "266: 0.005 s: ~2~6~2Uns", 1, 1, 2},
   };
@@ -177,7 +177,7 @@ TEST(ElementDataTest, CodeDistributions) {
 
   const ZSet no_radius = Union({{85, 87}, Range(100, 109)});
   EXPECT_EQ(Where([](auto& r) { return r.RadiusKind == RadiusCovalent; }),
-            Union({Range(14, 17), Range(33, 35), {52, 53}}));
+            Union({{1}, Range(14, 17), Range(33, 35), {52, 53}}));
   EXPECT_EQ(Where([](auto& r) { return r.RadiusKind == RadiusVanDerWaals; }),
             Union({{2}, Range(5, 10), {18, 36, 54, 86}}));
   EXPECT_EQ(Where([](auto& r) { return r.RadiusKind == RadiusNoData; }), no_radius);
@@ -241,7 +241,7 @@ TEST(ElementDataTest, MissingDataFormsForExactlyTheListedElements) {
 
 TEST(ElementDataTest, DiscoveryYears) {
   const std::regex year("[0-9]{4}"), marked("(~[0-9]){4}");
-  const std::set<std::string> words = {"staroż.", "sredn.", "XVIIIw."};
+  const std::set<std::string> words = {"staroż.", "średn.", "XVIIIw."};
   ZSet marked_years;
   std::set<std::string> words_used;
   for (int z = 1; z <= kElementCount; ++z) {

@@ -129,6 +129,16 @@ inline int ScaleRound(int v, int m, int d) {
   return static_cast<int>(q);
 }
 
+// v * m / d rounded to the nearest whole number, halves towards zero: the
+// heights of glyphs, so that at a size that puts the top of the capitals on
+// a half pixel (the card pages' 1.5) they stay within the font's height.
+inline int ScaleRoundHeight(int v, int m, int d) {
+  const long n = static_cast<long>(v) * m;
+  long q = n / d;
+  if (2 * std::labs(n % d) > d) q += n < 0 ? -1 : 1;
+  return static_cast<int>(q);
+}
+
 const StrokedFont* CurrentStrokedFont() {
   int f = g.text.font;
   if (f <= 0 || f >= static_cast<int>(g.fonts.size())) return nullptr;
@@ -187,7 +197,7 @@ void DrawStrokedText(int x, int y, std::string_view text) {
     bool have_point = false;
     ForEachStroke(*font, code, [&](bool draw, int sx, int sy) {
       const int ax = origin + ScaleRound(sx, g.mx, g.dx);  // along the text
-      const int up = ScaleRound(sy, g.my, g.dy);           // above the base line
+      const int up = ScaleRoundHeight(sy, g.my, g.dy);     // above the base line
       int qx, qy;
       if (vertical) {
         qx = base - up;
@@ -213,6 +223,21 @@ void DrawText(int x, int y, std::string_view text) {
   } else {
     DrawStrokedText(x, y, text);
   }
+}
+
+// Sum of the design widths of the text in the current stroked font.
+long DesignWidth(std::string_view text) {
+  const StrokedFont* font = CurrentStrokedFont();
+  if (font == nullptr) return 0;
+  long sum = 0;
+  for (char ch : text) sum += GlyphWidth(*font, static_cast<unsigned char>(ch));
+  return sum;
+}
+
+// How far OutText moves the current point.
+int Advance(std::string_view text) {
+  if (g.text.font == DefaultFont) return TextWidth(text);
+  return static_cast<int>(DesignWidth(text) * g.my / g.dy);
 }
 
 }  // namespace
@@ -488,21 +513,22 @@ void OutTextXY(int x, int y, std::string_view text) {
 
 void OutText(std::string_view text) {
   DrawText(g.cp_x, g.cp_y, text);
+  // Under a user size the current point moves on by the text's width at the
+  // vertical factor, while TextWidth measures at the horizontal one: the
+  // card pages' 1.3 x 1.5 leaves room after each piece of a line, which
+  // their moves back of 8 and 16 pixels take up.
+  const int advance = Advance(text);
   if (g.text.direction == VertDir) {
-    g.cp_y -= TextWidth(text);
+    g.cp_y -= advance;
   } else {
-    g.cp_x += TextWidth(text);
+    g.cp_x += advance;
   }
   Touch();
 }
 
 int TextWidth(std::string_view text) {
   if (g.text.font == DefaultFont) return 8 * BitmapScale() * static_cast<int>(text.size());
-  const StrokedFont* font = CurrentStrokedFont();
-  if (font == nullptr) return 0;
-  long sum = 0;
-  for (char ch : text) sum += GlyphWidth(*font, static_cast<unsigned char>(ch));
-  return static_cast<int>(sum * g.mx / g.dx);
+  return static_cast<int>(DesignWidth(text) * g.mx / g.dx);
 }
 
 int TextHeight(std::string_view /*text*/) {

@@ -4,6 +4,15 @@
 
 namespace {
 std::string_view One(std::string_view text, std::size_t i) { return text.substr(i, 1); }
+
+// One character at the current point, which then moves on by the
+// character's width: a marked-up text is as wide as the same text drawn at
+// once (OutText moves further under a user size).
+void Put(std::string_view c) {
+  const int x = GetX(), y = GetY();
+  OutTextXY(x, y, c);
+  MoveTo(x + TextWidth(c), y);
+}
 }  // namespace
 
 void OutTextBold(std::int16_t x, std::int16_t y, std::string_view text) {
@@ -13,11 +22,11 @@ void OutTextBold(std::int16_t x, std::int16_t y, std::string_view text) {
     if (text[i] == '~') {
       if (++i >= text.size()) break;
       const int w = TextWidth(One(text, i));
-      OutText(One(text, i));
+      Put(One(text, i));
       MoveTo(GetX() - w + 1, GetY());
-      OutText(One(text, i));
+      Put(One(text, i));
     } else {
-      OutText(One(text, i));
+      Put(One(text, i));
     }
   }
 }
@@ -38,10 +47,10 @@ void OutTextScript(std::int16_t x, std::int16_t y, std::string_view text) {
       const int shift = text[i] == '~' ? -s : s;
       if (++i >= text.size()) break;
       MoveTo(GetX(), GetY() + shift);
-      OutText(One(text, i));
+      Put(One(text, i));
       MoveTo(GetX(), y);
     } else {
-      OutText(One(text, i));
+      Put(One(text, i));
     }
   }
 }
@@ -54,10 +63,10 @@ void OutTextAccent(std::int16_t x, std::int16_t y, std::string_view text, std::u
     if (text[i] == '~') {
       if (++i >= text.size()) break;
       SetColor(accent_color);
-      OutText(One(text, i));
+      Put(One(text, i));
       SetColor(base_color);
     } else {
-      OutText(One(text, i));
+      Put(One(text, i));
     }
   }
 }

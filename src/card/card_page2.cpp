@@ -154,7 +154,7 @@ void DrawCardPage2() {
   Separator(kLeft, 400, kRight);
   MoveTo(kText, 400);
   const bool trace = e.TraceAmount == 1;
-  OutText(trace ? "Ten " : "Ten pierwiastek to ");
+  OutText(trace ? "Ten " : "Ten pierwiastek to");
   SetColor(Yellow);
   OutText(MetalClassText(e.MetalClass));
   if (trace) {

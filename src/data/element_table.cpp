@@ -211,7 +211,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
             RadiusMetallic, 127_r48, "83~2~+, 53~4~+", "-1.18 (2+/0), +1.51 (3+/2+)",
             "-", 0, MetalClassMetal, OccurrenceSingleNuclide),
     // 26
-    Element("Fe", "Żelazo", StateSolid, OxideBasic, 55.847_r48, 1.9_r48, 761,
+    Element("Fe", "Żelazo", StateSolid, OxideAmphoteric, 55.847_r48, 1.9_r48, 761,
             "2,~3,6", "1s~22s~22p~63s~23p~63d~64s~2",
             "staroż.", 1536_r48, 2750_r48, "15(~4)", 7.87_r48, "6.14",
             RadiusMetallic, 124_r48, "64.5~3~+, 78~2~+", "-0.44 (2+/0), +0.771 (3+/2+)",
@@ -367,7 +367,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
             RadiusMetallic, 145_r48, "60~5~+, 76~3~+", "c+0.152 (3+/0)",
             "125: 2.77 a: ~1~2~5Te", 0, MetalClassSemimetal, OccurrenceOther),
     // 52
-    Element("Te", "Tellur", StateSolid, OxideAcidic, 127.60_r48, 2.1_r48, 869,
+    Element("Te", "Tellur", StateSolid, OxideAmphoteric, 127.60_r48, 2.1_r48, 869,
             "2,~4,6", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~4",
             "1782", 449.5_r48, 989.8_r48, "31(~8)", 6.24_r48, "1*10~-~7",
             RadiusCovalent, 137_r48, "221~2~-, 56~6~+", "-1.143 (0/-2)",
@@ -517,13 +517,13 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
             RadiusMetallic, 133.8_r48, "63~4~+, 39~8~+_4", "c+0.85 (8+/0)",
             "186: 2*10~1~5 a: ~1~8~2W", 0, MetalClassMetal, OccurrenceOther),
     // 77
-    Element("Ir", "Iryd", StateSolid, OxideAmphoteric, 192.22_r48, 2.2_r48, 880,
+    Element("Ir", "Iryd", StateSolid, OxideBasic, 192.22_r48, 2.2_r48, 880,
             "~3,4,6", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~76s~2",
             "1803", 2410_r48, 4130_r48, "32(~2)", 22.42_r48, "1*10~-~7",
             RadiusMetallic, 135.7_r48, "62.5~4~+, 68~3~+", "+1.156 (3+/0)",
             "192: 74.2 d: ~1~9~2Pt", 0, MetalClassMetal, OccurrenceOther),
     // 78
-    Element("Pt", "Platyna", StateSolid, OxideAmphoteric, 195.08_r48, 2.2_r48, 870,
+    Element("Pt", "Platyna", StateSolid, OxideBasic, 195.08_r48, 2.2_r48, 870,
             "~2,4", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~96s~1",
             "XVIIIw.", 1772_r48, 3827_r48, "34(~6)", 21.45_r48, "5*10~-~7",
             RadiusMetallic, 138.8_r48, "62.5~4~+, 80~2~+", "+1.188 (2+/0)",

@@ -190,19 +190,10 @@ void DrawCard(int z, bool pages12) {
   Pages34Shown = !pages12;
   SetFillStyle(SolidFill, Blue);
   Bar(0, 0, 640, 480);
-  DrawCardHeader();
   DrawLeftPageEdges();
   DrawRightPageEdges();
-  ClearLeftPage();
-  ClearRightPage();
   DrawCardButtons();
-  if (pages12) {
-    DrawCardPage1();
-    DrawCardPage2();
-  } else {
-    DrawCardPage3();
-    DrawCardPage4();
-  }
+  DrawCurrentPages();  // the header and the two pages, each cleared first
 }
 
 // Text ink of the pages' rows that lies outside both pages, "" for none.

@@ -253,7 +253,6 @@ class SoakDevice final : public platform::Device {
     return Watched([this] { return inner_.ReadKeyboardFlags(); });
   }
   void Delay(unsigned ms) override { inner_.Delay(ms); }
-  std::uint64_t Milliseconds() override { return inner_.Milliseconds(); }
   [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
 
  private:

@@ -81,8 +81,6 @@ class Device {
   virtual KeyboardFlags ReadKeyboardFlags() = 0;
 
   virtual void Delay(unsigned milliseconds) = 0;
-  // Milliseconds since the device started (virtual time for scripts).
-  virtual std::uint64_t Milliseconds() = 0;
 
   // Ends the process with the exit status, after the device has let go of
   // what it holds (window, files). Never returns.

@@ -25,7 +25,7 @@ struct NamedKey {
   KeyBytes bytes;
 };
 
-const std::array<NamedKey, 11> kNamedKeys = {{
+const std::array<NamedKey, 15> kNamedKeys = {{
     {"space", KeyBytes::Char(' ')},
     {"enter", KeyBytes::Char(kKeyEnter)},
     {"esc", KeyBytes::Char(kKeyEsc)},
@@ -37,6 +37,10 @@ const std::array<NamedKey, 11> kNamedKeys = {{
     {"down", KeyBytes::Extended(kScanDown)},
     {"home", KeyBytes::Extended(kScanHome)},
     {"end", KeyBytes::Extended(kScanEnd)},
+    {"pageup", KeyBytes::Extended(kScanPageUp)},
+    {"pagedown", KeyBytes::Extended(kScanPageDown)},
+    {"insert", KeyBytes::Extended(kScanInsert)},
+    {"delete", KeyBytes::Extended(kScanDelete)},
 }};
 
 }  // namespace
@@ -73,6 +77,25 @@ std::optional<KeyBytes> KeyNameBytes(std::string_view name) {
   if (lower.size() == 5 && lower.compare(0, 4, "alt+") == 0) {
     const std::uint8_t scan = AltScanCode(lower[4]);
     if (scan != 0) return KeyBytes::Extended(scan);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> KeyBytesName(KeyBytes key) {
+  if (key.count == 1) {
+    const std::uint8_t c = key.bytes[0];
+    if (c > ' ' && c < 127) return std::string(1, static_cast<char>(c));
+  }
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.bytes == key) return std::string(named.name);
+  }
+  if (key.count == 2 && key.bytes[0] == 0) {
+    for (int n = 1; n <= 12; ++n) {
+      if (FunctionKeyScanCode(n) == key.bytes[1]) return "F" + std::to_string(n);
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+      if (AltScanCode(c) == key.bytes[1]) return std::string("alt+") + c;
+    }
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -47,7 +48,12 @@ std::uint8_t FunctionKeyScanCode(int number);
 
 // A key named as in the scripts: one printable character ("a", "Z", "7"),
 // "space", Enter, Esc, Backspace, Tab, Left, Right, Up, Down, Home, End,
-// F1..F12 (names in any case) or alt+LETTER. Empty for anything else.
+// PageUp, PageDown, Insert, Delete, F1..F12 (names in any case) or
+// alt+LETTER. Empty for anything else.
 std::optional<KeyBytes> KeyNameBytes(std::string_view name);
+
+// The name KeyNameBytes reads back as the same bytes; empty for bytes no
+// key name gives (a control code, a byte above 126, a bare 0).
+std::optional<std::string> KeyBytesName(KeyBytes key);
 
 }  // namespace platform

@@ -47,4 +47,11 @@ struct ParsedScript {
 
 ParsedScript ParseScript(std::string_view text, std::string_view name);
 
+// The step as a line of a script that ParseScript reads back as the same
+// step (no line end); empty for a key no script can name.
+std::string FormatStep(const ScriptStep& step);
+// The steps as a script, one line each; steps FormatStep cannot write are
+// left out.
+std::string FormatScript(const std::vector<ScriptStep>& steps);
+
 }  // namespace platform

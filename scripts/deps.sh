@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   hershey-fonts-data console-setup-linux
   bodr libpugixml-dev python3 python3-periodictable
+  # The window's own tests run it under Xvfb, driven by xdotool.
+  xvfb xdotool
 )
 for option in "$@"; do
   case "$option" in

@@ -8,12 +8,6 @@ namespace platform {
 
 namespace {
 
-// Alt scan codes of A..Z: the keys' positions on the PC keyboard.
-constexpr std::array<std::uint8_t, 26> kAltLetterScan = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // A..M
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // N..Z
-};
-
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -44,12 +38,6 @@ const std::array<NamedKey, 15> kNamedKeys = {{
 }};
 
 }  // namespace
-
-std::uint8_t AltScanCode(char letter) {
-  const int c = std::tolower(static_cast<unsigned char>(letter));
-  if (c < 'a' || c > 'z') return 0;
-  return kAltLetterScan[static_cast<std::size_t>(c - 'a')];
-}
 
 std::uint8_t FunctionKeyScanCode(int number) {
   if (number >= 1 && number <= 10) return static_cast<std::uint8_t>(kScanF1 + number - 1);

@@ -61,12 +61,9 @@ TEST(PlatformScript, ClickIsMovePressRelease) {
 TEST(PlatformScript, TypeTakesTheRestOfTheLineAsIs) {
   const auto script = ParseScript("type Fe  #1 x\n", "s.txt");
   ASSERT_EQ(script.error, "");
-  const std::string expected = "Fe  #1 x";
-  ASSERT_EQ(script.steps.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(script.steps[i].kind, StepKind::Key);
-    EXPECT_EQ(script.steps[i].key, KeyBytes::Char(static_cast<std::uint8_t>(expected[i])));
-  }
+  ASSERT_EQ(script.steps.size(), 1u);
+  EXPECT_EQ(script.steps[0].kind, StepKind::Type);
+  EXPECT_EQ(script.steps[0].text, "Fe  #1 x");
 }
 
 TEST(PlatformScript, CommentsBlankLinesAndLineEnds) {
@@ -134,7 +131,7 @@ TEST(PlatformScript, WrittenStepsReadBackAsTheSameSteps) {
   // soak test and the fuzzer write them.
   std::string text =
       "move 12 -3\npress left\npress right\nrelease middle\ncaps on\ncaps off\n"
-      "shift none\nshift left\nshift right\nshift both\nwait 250\nshot out/table.png\n";
+      "shift none\nshift left\nshift right\nshift both\nwait 250\nshot out/table.png\ntype Wod 1 #\n";
   for (int c = '!'; c < 127; ++c) text += std::string("key ") + static_cast<char>(c) + "\n";
   for (const char* name : {"space", "Enter", "Esc", "Backspace", "Tab", "Left", "Right", "Up", "Down", "Home", "End",
                            "PageUp", "PageDown", "Insert", "Delete", "F1", "F10", "F11", "F12", "alt+a", "alt+z"}) {
@@ -152,7 +149,7 @@ TEST(PlatformScript, WrittenStepsReadBackAsTheSameSteps) {
     EXPECT_EQ(platform::FormatStep(b), platform::FormatStep(a)) << "line " << a.line;
     EXPECT_TRUE(a.kind == b.kind && a.x == b.x && a.y == b.y && a.button == b.button && a.key == b.key &&
                 a.on == b.on && a.left_shift == b.left_shift && a.right_shift == b.right_shift &&
-                a.milliseconds == b.milliseconds && a.file == b.file)
+                a.milliseconds == b.milliseconds && a.file == b.file && a.text == b.text)
         << "line " << a.line << ": " << platform::FormatStep(a);
   }
   // A byte no key name gives is left out rather than written as another key.

@@ -1,4 +1,6 @@
 // tabelor: the program in a window on the desktop.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -6,13 +8,25 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "app/runtime.h"
 #include "platform/device.h"
+#include "platform/process.h"
+#include "platform/script.h"
 #include "platform/script_recorder.h"
 #include "platform/sdl_device.h"
+#include "platform/sdl_message_box.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: tabelor [--record FILE]\n";
+
+// A stop signal closes the window as the user would (from the thread that
+// took the signal: SDL's queue may be filled from any thread).
+void WakeWindow() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
 
 [[noreturn]] void Complain(const std::string& message) {
   std::fprintf(stderr, "tabelor: %s\n%s", message.c_str(), kUsage);
@@ -22,6 +36,9 @@ constexpr const char* kUsage = "usage: tabelor [--record FILE]\n";
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file: a launcher may start us with 1 or 2
+  // closed, and the display connection must not take their place.
+  if (!platform::MakeStandardDescriptorsValid()) return 1;
   std::unique_ptr<platform::ScriptRecorder> recorder;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -33,9 +50,13 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return 0;
     } else {
-      Complain("unknown argument " + std::string(arg));
+      Complain("unknown argument " + platform::QuoteScriptText(arg));
     }
   }
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  platform::CatchStopSignals(&WakeWindow);
+  SetFailureBox(&platform::ShowFailureBox);
   platform::InstallDevice(platform::MakeSdlDevice(std::move(recorder)));
+  platform::AcceptStopRequests();
   ProgramMain();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/png_file.h"
+#include "platform/process.h"
 
 namespace platform {
 
@@ -22,6 +23,10 @@ ScriptDevice::Snapshot ScriptDevice::Seen() const {
 }
 
 void ScriptDevice::Poll() {
+  if (TakeStopRequest()) {
+    if (quit_ != nullptr) quit_();
+    Exit(ExitStatus(0));
+  }
   const Snapshot now = Seen();
   if (now == last_) {
     ++unchanged_;
@@ -43,7 +48,18 @@ void ScriptDevice::TakeStep() {
       std::exit(2);
     }
     const Snapshot before = Seen();
-    Apply(steps_[next_++]);
+    const ScriptStep& step = steps_[next_];
+    if (step.kind == StepKind::Type) {
+      // One key a step of the device, as if each had a line of its own.
+      queue_.RecordKey(KeyBytes::Char(static_cast<std::uint8_t>(step.text[typed_++])));
+      queue_.Take(PointerMapping{});
+      if (typed_ < step.text.size()) return;
+      typed_ = 0;
+      ++next_;
+      return;
+    }
+    ++next_;
+    Apply(step);
     if (!(Seen() == before)) return;
   }
 }
@@ -66,6 +82,8 @@ void ScriptDevice::Apply(const ScriptStep& step) {
       queue_.RecordKey(step.key);
       queue_.Take(PointerMapping{});
       break;
+    case StepKind::Type:  // taken a key at a time by TakeStep
+      break;
     case StepKind::Caps:
       flags_.caps_lock = step.on;
       break;
@@ -80,7 +98,7 @@ void ScriptDevice::Apply(const ScriptStep& step) {
       std::string error;
       const Screen screen = source_ != nullptr ? source_() : Screen{};
       if (!WriteScreenPng(step.file, screen, error)) {
-        Fail(name_ + ":" + std::to_string(step.line) + ": cannot write " + step.file + ": " + error);
+        Fail(name_ + ":" + std::to_string(step.line) + ": cannot write " + QuoteScriptText(step.file) + ": " + error);
       }
       break;
     }

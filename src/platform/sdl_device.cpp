@@ -9,6 +9,7 @@
 
 #include "platform/compose.h"
 #include "platform/input_queue.h"
+#include "platform/process.h"
 #include "platform/script_recorder.h"
 #include "platform/sdl_keys.h"
 
@@ -332,8 +333,11 @@ class SdlDevice final : public Device {
         news = true;
       }
     }
+    if (TakeStopRequest()) quit_requested_ = true;
     if (quit_requested_) {
       quit_requested_ = false;
+      // The shutdown may poll on its way out; it must never sleep.
+      ending_ = true;
       if (quit_ != nullptr) quit_();
       Exit(0);
     }
@@ -349,7 +353,7 @@ class SdlDevice final : public Device {
       idle_polls_ = 0;
       return;
     }
-    if (++idle_polls_ < kIdlePolls || !video_) return;
+    if (++idle_polls_ < kIdlePolls || !video_ || ending_) return;
     if (SDL_WaitEvent(nullptr) != 0 && Pump(true)) idle_polls_ = 0;
   }
 
@@ -390,6 +394,7 @@ class SdlDevice final : public Device {
   std::uint64_t shown_generation_ = 0;
   PointerState shown_pointer_;
   int idle_polls_ = 0;
+  bool ending_ = false;
 
   InputQueue queue_;
   SdlKeyboard keyboard_;

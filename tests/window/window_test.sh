@@ -26,6 +26,9 @@ xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
+# Under the sanitizers: the system's D-Bus leaks are not ours to report.
+here=$(cd "$(dirname "$0")/.." && pwd)
+export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0"
 cd "$build/data"
 
 start() {
@@ -79,10 +82,11 @@ case $what in
     click 66 20    # the search by name
     sleep 0.3
     xdotool type --delay 50 'Wod'
-    sleep 0.5
+    # Until the program has been given the last key (slower under the sanitizers).
+    for _ in $(seq 200); do grep -q '^key d' "$work/session.script" && break; sleep 0.05; done
     kill -TERM "$app_pid"
     finish 10 || true
-    grep -q '^key W' "$work/session.script"
+    grep -q '^key W' "$work/session.script" || { echo "no keys recorded" >&2; exit 1; }
     printf 'shot %s\n' "$work/replayed.png" >>"$work/session.script"
     printf 'click %s\nclick %s\nclick %s\nclick %s\nclick %s\nclick %s\ntype Wod\nshot %s\n' \
       '261 20' '300 20' '268 219' '618 439' '592 466' '66 20' "$work/written.png" >"$work/written.script"

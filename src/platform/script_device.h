@@ -6,13 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/delay_deadlines.h"
 #include "platform/device.h"
-#include "platform/pointer_window.h"
+#include "platform/input_queue.h"
 #include "platform/script.h"
 
 namespace platform {
@@ -55,7 +54,8 @@ class ScriptDevice final : public Device {
   void Delay(unsigned milliseconds) override {
     now_ = static_cast<std::uint64_t>(deadlines_.Next(static_cast<std::int64_t>(now_ * 1000), milliseconds) / 1000);
   }
-  std::uint64_t Milliseconds() override { return now_; }
+  // Virtual time passed so far.
+  std::uint64_t Now() const { return now_; }
 
   [[noreturn]] void Exit(int status) override;
 
@@ -77,7 +77,7 @@ class ScriptDevice final : public Device {
     }
   };
 
-  Snapshot Now() const;
+  Snapshot Seen() const;
   void Poll();
   // Takes the next step, and the ones after it while they change nothing
   // the program sees; ends the process when the script has no more.
@@ -94,9 +94,9 @@ class ScriptDevice final : public Device {
   ScreenSource source_ = nullptr;
   QuitHandler quit_ = nullptr;
 
-  PointerState pointer_;
-  PointerWindow window_;
-  std::deque<std::uint8_t> keys_;
+  // A step comes only when the program waits, so no button change needs
+  // holding back; the queue keeps the key buffer and the pointer window.
+  InputQueue queue_{0};
   KeyboardFlags flags_;
   std::uint64_t now_ = 0;
   DelayDeadlines deadlines_;

@@ -123,9 +123,9 @@ TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThre
   TurnPageForward();
   ASSERT_EQ(device.frames.size(), 103u);
   for (unsigned ms : device.pauses) EXPECT_EQ(ms, 5u);
-  for (int f = 0; f < 52; ++f) ExpectSheet(device.frames[f], under_forward, {628 - 6 * f, f + 1}, f);
+  for (int f = 0; f < 52; ++f) ExpectSheet(device.frames[static_cast<std::size_t>(f)], under_forward, {628 - 6 * f, f + 1}, f);
   for (int f = 52; f < 103; ++f) {
-    ExpectSheet(device.frames[f], under_forward, {314 - 6 * (f - 52), 53 - (f - 52)}, f);
+    ExpectSheet(device.frames[static_cast<std::size_t>(f)], under_forward, {314 - 6 * (f - 52), 53 - (f - 52)}, f);
   }
   // Page 4 came into view while the sheet stood upright: page 2 is under
   // the last frame of the first half, page 4 under the first of the second;
@@ -151,9 +151,9 @@ TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThre
   device.pauses.clear();
   TurnPageBack();
   ASSERT_EQ(device.frames.size(), 103u);
-  for (int f = 0; f < 52; ++f) ExpectSheet(device.frames[f], under_back, {11 + 6 * f, f + 1}, f);
+  for (int f = 0; f < 52; ++f) ExpectSheet(device.frames[static_cast<std::size_t>(f)], under_back, {11 + 6 * f, f + 1}, f);
   for (int f = 52; f < 103; ++f) {
-    ExpectSheet(device.frames[f], under_back, {324 + 6 * (f - 52), 53 - (f - 52)}, f);
+    ExpectSheet(device.frames[static_cast<std::size_t>(f)], under_back, {324 + 6 * (f - 52), 53 - (f - 52)}, f);
   }
   // Back to pages 1-2, pixel for pixel.
   EXPECT_EQ(Snapshot(), pages12);

@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kExitIcon = "click 610 20";
 constexpr const char* kTak = "click 276 274";
-constexpr const char* kNie = "click 362 274";
 
 std::string Steps(std::initializer_list<std::string> lines) {
   std::string s;

@@ -16,7 +16,7 @@ namespace {
 struct Font {
   std::span<const std::uint8_t> data;
   int Width(unsigned char c) const {
-    const std::size_t count = data[1] | (data[2] << 8);
+    const auto count = static_cast<std::size_t>(data[1] | (data[2] << 8));
     const unsigned first = data[4];
     if (c < first || c >= first + count) return 0;
     return data[16 + 2 * count + (c - first)];

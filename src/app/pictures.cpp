@@ -51,8 +51,8 @@ struct Promise {
 };
 
 Promise HeaderPromise(const std::uint8_t* header) {
-  const unsigned w = (header[0] | header[1] << 8) + 1u;
-  const unsigned h = (header[2] | header[3] << 8) + 1u;
+  const unsigned w = static_cast<unsigned>(header[0] | header[1] << 8) + 1u;
+  const unsigned h = static_cast<unsigned>(header[2] | header[3] << 8) + 1u;
   return {w, h, static_cast<std::size_t>((w + 7) / 8) * 4 * h + kHeaderSize};
 }
 

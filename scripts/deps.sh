@@ -15,6 +15,8 @@ for option in "$@"; do
     # The window measurements, with the desktop periodic table they are
     # compared with, and the profiler.
     --bench) packages+=(xvfb x11-utils xdotool gperiodic valgrind) ;;
+    # The second compiler the tree is built and tested with.
+    --clang) packages+=(clang) ;;
     # libFuzzer and its sanitizers come with clang.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     # The package's check: its manual pages, desktop entry and metainfo,

@@ -19,11 +19,11 @@ std::string Steps(std::initializer_list<std::string> lines) {
   return s;
 }
 
-TEST(StartUpTest, FailuresPrintTheirMessagesInTheOrderOfTheChecks) {
+TEST(StartUpTest, FailuresReportTheirMessagesInTheOrderOfTheChecks) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> omit;
-    std::string out;
+    std::string err;
   } cases[] = {
       {{}, {"ikony.rys"}, "\n\aBrak pliku \"ikony.rys\"\n"},
       {{}, {"qellogo.rys"}, "\n\aBrak pliku \"qellogo.rys\"\n"},
@@ -41,7 +41,9 @@ TEST(StartUpTest, FailuresPrintTheirMessagesInTheOrderOfTheChecks) {
     options.args = c.args;
     options.omit_files = c.omit;
     const ScriptRun run = RunScript("shot never.png\n", options);
-    EXPECT_EQ(run.out, c.out);
+    // Every failure goes to standard error, none to the console's output.
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
     // A failed start is not a success.
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_FALSE(std::filesystem::exists(run.dir / "never.png"));

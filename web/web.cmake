@@ -36,7 +36,7 @@ file(GLOB_RECURSE TABELOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cp
 list(FILTER TABELOR_SOURCES EXCLUDE REGEX "/main_[a-z]+\\.cpp$")
 # No window library, no PNG files and no script runner (whose watchdog is a
 # thread) in the page.
-list(FILTER TABELOR_SOURCES EXCLUDE REGEX "/platform/(sdl_device|png_file|script[a-z_]*)\\.cpp$")
+list(FILTER TABELOR_SOURCES EXCLUDE REGEX "/platform/(sdl_[a-z_]*|png_file|script[a-z_]*)\\.cpp$")
 add_library(tabelor_core STATIC ${TABELOR_SOURCES} ${TABELOR_NATIVE_GENERATED_SOURCES})
 add_dependencies(tabelor_core tabelor_native_inputs)
 target_include_directories(tabelor_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${TABELOR_NATIVE_GEN_DIR})

@@ -16,10 +16,7 @@ void InitMouse(std::int16_t x, std::int16_t y) {
   visible_counter = -1;
   NotifyCursorChanged();
   if (!platform::TheDevice().HasPointer()) {
-    WriteConsoleLine("");
-    WriteConsoleLine("Program wymaga zainstalowanej myszki!");
-    WriteConsole("\a");
-    EndProcess(1);
+    FailureStop("\nProgram wymaga zainstalowanej myszki!\n\a");
   }
   SetMousePos(x, y);
 }

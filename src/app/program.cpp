@@ -34,26 +34,19 @@ bool OxideOverlayOn = false, MetalOverlayOn = false, TraceOverlayOn = false, Occ
 
 namespace {
 
-// Start-up failures keep their messages but end with status 1, so that
-// whatever started the program can tell a failure from a normal exit.
-constexpr int kStartFailure = 1;
+// Start-up failures keep their messages but end with status 1 (FailureStop),
+// so that whatever started the program can tell a failure from a normal
+// exit; like every failure they go to standard error.
 
 void CheckFileExists(std::string_view name) {
-  if (FindPictureFile(name)) return;
-  WriteConsoleLine("");
-  std::string line = "\aBrak pliku \"";
-  line += name;
-  line += '"';
-  WriteConsoleLine(line);
-  EndProcess(kStartFailure);
+  const std::string problem = PictureFileProblem(name);
+  if (problem.empty()) return;
+  FailureStop("\n\a" + problem + "\n");
 }
 
 void CheckVGA() {
   if (platform::TheDevice().HasDisplay()) return;
-  WriteConsoleLine("");
-  WriteConsoleLine("Program wymaga karty VGA (najlepiej kolorowej)!");
-  WriteConsole("\a");
-  EndProcess(kStartFailure);
+  FailureStop("\nProgram wymaga karty VGA (najlepiej kolorowej)!\n\a");
 }
 
 void StartGraphics() {
@@ -62,11 +55,8 @@ void StartGraphics() {
   InitGraph(driver, mode, "");
   const int code = GraphResult();
   if (code == grOk) return;
-  WriteConsoleLine("");
-  WriteConsoleLine("Blad podczas inicjalizacji trybu graficznego");
-  WriteConsoleLine("   Kod bledu : " + std::to_string(code) + " - " + GraphErrorMsg(code));
-  WriteConsole("\a");
-  EndProcess(kStartFailure);
+  FailureStop("\nBlad podczas inicjalizacji trybu graficznego\n   Kod bledu : " + std::to_string(code) + " - " +
+              mazovia::ToUtf8(GraphErrorMsg(code)) + "\n\a");
 }
 
 // A numbering already in force is left alone: nothing is drawn.

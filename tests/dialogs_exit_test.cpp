@@ -19,18 +19,13 @@
 #include "build_info.h"
 #include "fake_device.h"
 #include "platform/sdl_device.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 
 namespace {
 
-constexpr const char* kExitIcon = "click 610 20";
+const std::string kExitIcon = "click " + Middle(kIconExit);
 constexpr const char* kTak = "click 276 274";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
 
 std::string ExitLines() {
   return std::string(TABELOR_AUTHOR_LINE_TEXT) + "\n" + TABELOR_ADDRESS_LINE1_TEXT + "\n" +

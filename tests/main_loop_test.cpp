@@ -5,19 +5,13 @@
 #include <string>
 
 #include "build_info.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 
 namespace {
 
-// The exit icon (region 125) and the help icon (124) of the tool bar.
-constexpr const char* kOnExitIcon = "610 20";
-constexpr const char* kOnHelpIcon = "575 20";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+const std::string kOnExitIcon = Middle(kIconExit);
+const std::string kOnHelpIcon = Middle(kIconHelp);
 
 TEST(StartUpTest, FailuresReportTheirMessagesInTheOrderOfTheChecks) {
   struct Case {

@@ -71,8 +71,8 @@ void LoadIcons() {
   std::string path;
   const File f = OpenPicture(kIconFile, path);
   std::size_t offset = 0;
-  for (int i = 1; i <= 16; ++i) {
-    const HotRegion& r = HotRegions[static_cast<std::size_t>(109 + i)];
+  for (int i = 1; i <= kIconCount; ++i) {
+    const HotRegion& r = HotRegions[static_cast<std::size_t>(kFirstIcon - 1 + i)];
     IconImageSize = static_cast<std::uint16_t>(ImageSize(r.x1 + 5, r.y1 + 2, r.x1 + 31, r.y1 + 26));
     auto& icon = IconImages[static_cast<std::size_t>(i)];
     icon.assign(IconImageSize, 0);

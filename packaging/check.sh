@@ -24,7 +24,7 @@ fail() {
 
 contents=$(dpkg-deb -c "$deb")
 for file in usr/bin/tabelor usr/bin/tabelor-script usr/share/tabelor/ikony.rys usr/share/tabelor/qellogo.rys \
-  usr/share/tabelor/tabelor.rys usr/share/applications/tabelor.desktop \
+  usr/share/tabelor/tabelor.rys usr/share/tabelor/czytajto.!!! usr/share/applications/tabelor.desktop \
   usr/share/icons/hicolor/64x64/apps/tabelor.png usr/share/icons/hicolor/128x128/apps/tabelor.png \
   usr/share/man/man1/tabelor.1.gz usr/share/man/man1/tabelor-script.1.gz usr/share/doc/tabelor/copyright \
   usr/share/doc/tabelor/LICENSE usr/share/doc/tabelor/FONTS usr/share/doc/tabelor/changelog.gz \

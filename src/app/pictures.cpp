@@ -7,6 +7,7 @@
 
 #include "app/graph.h"
 #include "app/runtime.h"
+#include "base/saved_image.h"
 #include "table/hot_regions.h"
 
 std::array<std::vector<std::uint8_t>, 17> IconImages;
@@ -20,7 +21,7 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-constexpr std::size_t kHeaderSize = 6;
+constexpr std::size_t kHeaderSize = saved_image::kOverheadBytes;
 constexpr std::size_t kMaxPictureFile = 65535;
 
 bool IsReadableFile(const std::filesystem::path& path) {
@@ -51,9 +52,8 @@ struct Promise {
 };
 
 Promise HeaderPromise(const std::uint8_t* header) {
-  const unsigned w = (header[0] | header[1] << 8) + 1u;
-  const unsigned h = (header[2] | header[3] << 8) + 1u;
-  return {w, h, static_cast<std::size_t>((w + 7) / 8) * 4 * h + kHeaderSize};
+  const saved_image::Header h = saved_image::ReadHeader({header, saved_image::kHeaderBytes});
+  return {static_cast<unsigned>(h.width), static_cast<unsigned>(h.height), saved_image::Size(h)};
 }
 
 std::string Dimensions(const Promise& p) { return std::to_string(p.width) + " × " + std::to_string(p.height); }

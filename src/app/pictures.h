@@ -1,6 +1,6 @@
 // The program's pictures: 16 tool-bar icons, the maker's logo and the title
 // picture, read once at start-up from three files in our saved-image layout
-// (see graph.h) and kept until shutdown.
+// (see base/saved_image.h) and kept until shutdown.
 #pragma once
 
 #include <array>

@@ -49,4 +49,26 @@ bool WriteScreenPng(const std::string& path, const Screen& screen, std::string& 
   return WritePng(path, screen.width, screen.height, {screen.pixels, count}, error);
 }
 
+bool ReadPng(const std::string& path, PngRgb& out, std::string& error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    error = image.message;
+    return false;
+  }
+  out.stored_as_rgb = image.format == PNG_FORMAT_RGB;
+  image.format = PNG_FORMAT_RGB;
+  out.rgb.assign(PNG_IMAGE_SIZE(image), 0);
+  if (png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) == 0) {
+    error = image.message;
+    png_image_free(&image);
+    out.rgb.clear();
+    return false;
+  }
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  return true;
+}
+
 }  // namespace platform

@@ -1,11 +1,12 @@
 // PNG files of pictures in the 16 colours, written with libpng: the
 // screenshots of the script runner, and the previews and the desktop icon
-// that the build-time tools make.
+// that the build-time tools make; and reading them back for the tests.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 
@@ -20,5 +21,17 @@ bool WritePng(const std::string& path, int width, int height, std::span<const st
 
 // Writes the screen without the mouse cursor.
 bool WriteScreenPng(const std::string& path, const Screen& screen, std::string& error);
+
+// A PNG file read back: its pixels as 8-bit RGB triples, row by row, and
+// whether the file itself is stored that way (as the screenshots are).
+struct PngRgb {
+  int width = 0;
+  int height = 0;
+  bool stored_as_rgb = false;
+  std::vector<std::uint8_t> rgb;
+};
+
+// On failure returns false and says why in `error`.
+bool ReadPng(const std::string& path, PngRgb& out, std::string& error);
 
 }  // namespace platform

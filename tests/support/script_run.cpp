@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include "base/palette.h"
 #include "base/saved_image.h"
+#include "platform/png_file.h"
 
 namespace fs = std::filesystem;
 
@@ -122,36 +122,27 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
 
 Shot LoadShot(const fs::path& path) {
   Shot shot;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.string().c_str()) == 0) {
-    ADD_FAILURE() << "cannot read " << path << ": " << image.message;
+  platform::PngRgb png;
+  std::string error;
+  if (!platform::ReadPng(path.string(), png, error)) {
+    ADD_FAILURE() << "cannot read " << path << ": " << error;
     return shot;
   }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
-    ADD_FAILURE() << "cannot read " << path << ": " << image.message;
-    png_image_free(&image);
-    return shot;
-  }
-  const int width = static_cast<int>(image.width);
-  const int height = static_cast<int>(image.height);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height));
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const std::uint32_t c = static_cast<std::uint32_t>(rgb[i * 3]) << 16 | static_cast<std::uint32_t>(rgb[i * 3 + 1]) << 8 |
-                            rgb[i * 3 + 2];
+    const std::uint32_t c = static_cast<std::uint32_t>(png.rgb[i * 3]) << 16 |
+                            static_cast<std::uint32_t>(png.rgb[i * 3 + 1]) << 8 | png.rgb[i * 3 + 2];
     const int index = PaletteIndex(c);
     if (index < 0) {
-      ADD_FAILURE() << path << ": colour " << std::hex << c << " at (" << std::dec << i % static_cast<std::size_t>(width)
-                    << ", " << i / static_cast<std::size_t>(width) << ") is not one of the 16";
+      ADD_FAILURE() << path << ": colour " << std::hex << c << " at (" << std::dec
+                    << i % static_cast<std::size_t>(png.width) << ", " << i / static_cast<std::size_t>(png.width)
+                    << ") is not one of the 16";
       return shot;
     }
     pixels[i] = static_cast<std::uint8_t>(index);
   }
-  shot.width = width;
-  shot.height = height;
+  shot.width = png.width;
+  shot.height = png.height;
   shot.pixels = std::move(pixels);
   return shot;
 }

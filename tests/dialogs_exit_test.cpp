@@ -15,7 +15,7 @@
 #include "app/graph.h"
 #include "app/pictures.h"
 #include "app/program.h"
-#include "app/runtime.h"
+#include "base/runtime.h"
 #include "build_info.h"
 #include "fake_device.h"
 #include "platform/sdl_device.h"
@@ -139,7 +139,7 @@ using ShutdownDeathTest = ::testing::Test;
   auto device = std::make_unique<ExitReportingDevice>();
   device->keys = {'a', 0, 30, 13};
   platform::InstallDevice(std::move(device));
-  EndProcessThroughDevice();
+  EndProcessThrough(&platform::ExitThroughDevice);
   // The console's lines go where the test can read them.
   dup2(2, 1);
   SetGraphMode(VGAHi);

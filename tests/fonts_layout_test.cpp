@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/fonts.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace {
 

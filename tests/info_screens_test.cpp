@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/fonts.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "base/saved_image.h"
 #include "build_info.h"
 #include "info_polish_glyphs.h"

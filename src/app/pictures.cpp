@@ -6,9 +6,8 @@
 #include <system_error>
 
 #include "app/graph.h"
-#include "app/runtime.h"
+#include "base/runtime.h"
 #include "base/saved_image.h"
-#include "table/hot_regions.h"
 
 std::array<std::vector<std::uint8_t>, 17> IconImages;
 std::uint16_t IconImageSize = 0;
@@ -72,8 +71,7 @@ void LoadIcons() {
   const File f = OpenPicture(kIconFile, path);
   std::size_t offset = 0;
   for (int i = 1; i <= 16; ++i) {
-    const HotRegion& r = HotRegions[static_cast<std::size_t>(109 + i)];
-    IconImageSize = static_cast<std::uint16_t>(ImageSize(r.x1 + 5, r.y1 + 2, r.x1 + 31, r.y1 + 26));
+    IconImageSize = static_cast<std::uint16_t>(ImageSize(0, 0, kIconWidth - 1, kIconHeight - 1));
     auto& icon = IconImages[static_cast<std::size_t>(i)];
     icon.assign(IconImageSize, 0);
     const std::size_t got = std::fread(icon.data(), 1, icon.size(), f.get());

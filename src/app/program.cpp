@@ -5,10 +5,10 @@
 #include "app/console.h"
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "app/pictures.h"
-#include "app/runtime.h"
+#include "base/runtime.h"
 #include "app/screen.h"
 #include "build_info.h"
 #include "card/card.h"
@@ -183,7 +183,7 @@ void Shutdown() {
 
 void ProgramMain() {
   platform::Device& device = platform::TheDevice();
-  EndProcessThroughDevice();
+  EndProcessThrough(&platform::ExitThroughDevice);
   device.SetScreenSource(&CurrentScreen);
   device.SetQuitHandler(&QuitFromWindow);
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 // Positions 0..8 the lower-case letters, 9..17 the capitals in the same
 // order: position p and p + 9 are the two cases of one letter.

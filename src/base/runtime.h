@@ -9,6 +9,7 @@
 // Writes the report (UTF-8) on standard error and ends with status 1.
 [[noreturn]] void RunTimeError(std::string_view report);
 
-// From here on EndProcess lets the installed device end the process (it
-// closes its window first). Before, and in tests, it simply exits.
-void EndProcessThroughDevice();
+// From here on EndProcess hands the status to `end`, which ends the process
+// its own way (the device closes its window first). Before, and in tests,
+// it simply exits.
+void EndProcessThrough(void (*end)(int status));

@@ -1,21 +1,19 @@
-#include "app/runtime.h"
+#include "base/runtime.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "platform/device.h"
-
 namespace {
-bool use_device = false;
+void (*process_end)(int status) = nullptr;
 }
 
-void EndProcessThroughDevice() { use_device = true; }
+void EndProcessThrough(void (*end)(int status)) { process_end = end; }
 
 void EndProcess(int status) {
   std::fflush(stdout);
   std::fflush(stderr);
-  if (use_device) platform::TheDevice().Exit(status);
+  if (process_end != nullptr) process_end(status);
   std::exit(status);
 }
 

@@ -159,6 +159,20 @@ TEST(PlatformFrame, LoadShotRejectsColoursOutsideThePalette) {
   EXPECT_EQ(shot.width, 0);
 }
 
+TEST(PlatformFrame, PngWithATransparentColourKeepsTheOthersOpaque) {
+  // As the desktop icon is written: a surround outside the 16 colours.
+  const fs::path file = OutputDir("PlatformFrame.Transparent") / "icon.png";
+  const std::vector<std::uint8_t> colours = {16, 15, 4, 16, 0, 16};
+  std::string error;
+  ASSERT_TRUE(platform::WritePng(file.string(), 3, 2, colours, error, 16)) << error;
+  platform::PngRgb png;
+  ASSERT_TRUE(platform::ReadPng(file.string(), png, error)) << error;
+  EXPECT_FALSE(png.stored_as_rgb);
+  EXPECT_EQ(png.alpha, (std::vector<std::uint8_t>{0, 255, 255, 0, 255, 0}));
+  const std::vector<std::uint8_t> rgb = {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xAA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(png.rgb, rgb);
+}
+
 TEST(PlatformFrame, WritingAShotCanFail) {
   std::vector<std::uint8_t> pixels(640 * 480);
   platform::Screen screen;

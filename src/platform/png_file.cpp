@@ -58,16 +58,28 @@ bool ReadPng(const std::string& path, PngRgb& out, std::string& error) {
     return false;
   }
   out.stored_as_rgb = image.format == PNG_FORMAT_RGB;
-  image.format = PNG_FORMAT_RGB;
-  out.rgb.assign(PNG_IMAGE_SIZE(image), 0);
-  if (png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) == 0) {
+  const bool has_alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = has_alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image), 0);
+  if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) {
     error = image.message;
     png_image_free(&image);
-    out.rgb.clear();
     return false;
   }
   out.width = static_cast<int>(image.width);
   out.height = static_cast<int>(image.height);
+  out.alpha.clear();
+  if (!has_alpha) {
+    out.rgb = std::move(bytes);
+    return true;
+  }
+  const std::size_t count = bytes.size() / 4;
+  out.rgb.resize(count * 3);
+  out.alpha.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t k = 0; k < 3; ++k) out.rgb[i * 3 + k] = bytes[i * 4 + k];
+    out.alpha[i] = bytes[i * 4 + 3];
+  }
   return true;
 }
 

@@ -24,11 +24,13 @@ bool WriteScreenPng(const std::string& path, const Screen& screen, std::string& 
 
 // A PNG file read back: its pixels as 8-bit RGB triples, row by row, and
 // whether the file itself is stored that way (as the screenshots are).
+// A file with transparency gives its alpha too, one byte a pixel.
 struct PngRgb {
   int width = 0;
   int height = 0;
   bool stored_as_rgb = false;
   std::vector<std::uint8_t> rgb;
+  std::vector<std::uint8_t> alpha;  // empty when the file has none
 };
 
 // On failure returns false and says why in `error`.

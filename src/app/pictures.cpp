@@ -70,8 +70,8 @@ void LoadIcons() {
   std::string path;
   const File f = OpenPicture(kIconFile, path);
   std::size_t offset = 0;
+  IconImageSize = static_cast<std::uint16_t>(ImageSize(0, 0, kIconWidth - 1, kIconHeight - 1));
   for (int i = 1; i <= 16; ++i) {
-    IconImageSize = static_cast<std::uint16_t>(ImageSize(0, 0, kIconWidth - 1, kIconHeight - 1));
     auto& icon = IconImages[static_cast<std::size_t>(i)];
     icon.assign(IconImageSize, 0);
     const std::size_t got = std::fread(icon.data(), 1, icon.size(), f.get());

@@ -30,6 +30,10 @@ struct Key {
 class KeyDevice : public FakeDevice {
  public:
   std::deque<Key> script;
+  // What the editor said it waits for, now and at each key read.
+  platform::TextWait wait = platform::TextWait::None;
+  std::vector<platform::TextWait> waits_seen;
+  void SetTextWait(platform::TextWait w) override { wait = w; }
   bool KeyWaiting() override { return !script.empty(); }
   int ReadKeyByte() override {
     // An editor that reads past the script's Enter or Esc is at fault: give
@@ -40,6 +44,7 @@ class KeyDevice : public FakeDevice {
     }
     const Key k = script.front();
     script.pop_front();
+    waits_seen.push_back(wait);
     flags.caps_lock = k.caps;
     flags.left_shift = k.shift;
     flags.right_shift = k.rshift;
@@ -163,7 +168,11 @@ TEST_F(LineEditorTest, TextEditorKeySequences) {
       // were taken as characters; Left (75) would be "K", F1 (59) ";".
       {"other Alt letters enter nothing", Join({Ext(48), Ext(50), Ext(16), K(kEnter)}), 15, ""},
       {"arrows and function keys enter nothing", Join({Ext(75), Ext(77), Ext(59), Ext(133), K(kEnter)}), 15, ""},
-      {"a Polish letter typed as a character is refused", Join({K(0x86), K(0xA1), Typed("a"), K(kEnter)}), 15, "a"},
+      // A phone's keyboard gives them as characters, case included.
+      {"Polish letters typed as characters", Join({K(0x86), K(0xA1), Typed("a"), K(kEnter)}), 15, "ąŻa"},
+      {"Shift and Caps Lock leave a typed Polish letter alone", {{0x86, true, true}, {0xA1, true}, {kEnter}}, 15,
+       "ąŻ"},
+      {"a typed Polish letter counts", Join({Typed("ab"), K(0x86), K(0x86), K(kEnter)}), 3, "abą"},
       {"a Polish letter counts once", Join({Ext(44, false, true), Typed("elx"), K(kEnter)}), 3, "Żel"},
       {"Backspace removes a Polish letter", Join({Typed("a"), AltA(), K(kBs), Typed("b"), K(kEnter)}), 3, "ab"},
       {"Shift with Alt+Z, then the rest", Join({Ext(44, false, true), Typed("elazo"), K(kEnter)}), 15, "Żelazo"},
@@ -182,6 +191,22 @@ TEST_F(LineEditorTest, PolishCaseFollowsTheKeyboardAtTheMomentOfEntry) {
   // Caps Lock goes on between two Alt+A, then Shift is held for the third.
   InstallKeys(Join({AltA(), AltA(true), AltA(true, true), AltA(false, true), K(kEnter)}));
   EXPECT_EQ(mazovia::ToUtf8(ReadText("-", Yellow, Blue, 15)), "ąĄąĄ");
+}
+
+// A phone shows its keyboard while an editor waits, digits for the number,
+// and takes it away when the editor is done, whichever key ended it.
+TEST_F(LineEditorTest, EditorsSayWhatTheyWaitForUntilTheyEnd) {
+  using platform::TextWait;
+  for (const int end : {kEnter, kEsc}) {
+    KeyDevice& numbers = InstallKeys(Join({Typed("2"), K(end)}));
+    ReadNumber(1976, Yellow, Blue);
+    EXPECT_EQ(numbers.waits_seen, (std::vector<TextWait>{TextWait::Digits, TextWait::Digits}));
+    EXPECT_EQ(numbers.wait, TextWait::None);
+    KeyDevice& text = InstallKeys(Join({Typed("F"), K(end)}));
+    ReadText("-", Yellow, Blue, 3);
+    EXPECT_EQ(text.waits_seen, (std::vector<TextWait>{TextWait::Text, TextWait::Text}));
+    EXPECT_EQ(text.wait, TextWait::None);
+  }
 }
 
 TEST(TogglePolishCaseTest, SwapsTheNinePairsAndNothingElse) {

@@ -1,8 +1,9 @@
 // The page's half of the browser device, put in front of the program's own
 // script. It records the browser's input as it comes (a press and release
-// that fall between two polls still count), shows the program's pictures on
-// the canvas, the mouse cursor on a layer of its own above it, and the
-// program's console output when it ends.
+// that fall between two polls still count), mouse and fingers alike, shows
+// the program's pictures on the canvas, the mouse cursor on a layer of its
+// own above it, the phone's keyboard while a search waits for its text, and
+// the program's console output when it ends.
 var TabelorPage = (function () {
   'use strict';
 
@@ -19,12 +20,25 @@ var TabelorPage = (function () {
     'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
   ]);
 
+  // A finger held this long with little movement is the right button held;
+  // moved further before that, it is the left button, pressed where it
+  // went down. In CSS pixels and milliseconds.
+  const LONG_PRESS_MS = 500;
+  const TOUCH_SLOP = 10;
+
   const events = [];
   let wakeUp = null;
   let running = false;
   let buttons = 0;
   let canvas = null, cursorLayer = null, screenContext = null, cursorContext = null;
   let cursorBox = null;
+  // The one finger that counts, while it is down: its identifier, where it
+  // went down, and whether it holds no button yet ('waiting'), the left or
+  // the right.
+  let finger = null;
+  // The line editor's text field while it waits (null otherwise), what the
+  // field held at its last change, and Caps Lock as the keys last told.
+  let entryField = null, entryText = '', capsLock = false;
   const yields = [];
   const channel = new MessageChannel();
   channel.port1.onmessage = function () {
@@ -34,7 +48,10 @@ var TabelorPage = (function () {
 
   // What the tests read: whether the program has settled down to wait for
   // input, how it ended, and how many pictures it has shown.
-  const state = { waiting: false, exitStatus: null, pictures: 0 };
+  // And for the measurements: when the first picture was shown and when
+  // the program first waited for input (the start screen drawn), in ms
+  // since the page began to load.
+  const state = { waiting: false, exitStatus: null, pictures: 0, firstPicture: null, firstWait: null };
 
   function record(e) {
     if (!running) return;
@@ -47,6 +64,7 @@ var TabelorPage = (function () {
     }
   }
 
+  // ev: anything with clientX and clientY (a mouse event, a touch).
   function canvasPoint(ev) {
     const r = canvas.getBoundingClientRect();
     return {
@@ -67,10 +85,120 @@ var TabelorPage = (function () {
   }
 
   function keyEvent(kind, ev) {
+    capsLock = ev.getModifierState('CapsLock');
     record({
       kind: kind, key: ev.key, code: ev.code, alt: ev.altKey, ctrl: ev.ctrlKey, meta: ev.metaKey,
-      altGraph: ev.getModifierState('AltGraph'), capsLock: ev.getModifierState('CapsLock'),
+      altGraph: ev.getModifierState('AltGraph'), capsLock: capsLock,
     });
+  }
+
+  // A key typed through the text field, as a press and a release.
+  function typed(key, code) {
+    for (const kind of [KEY_DOWN, KEY_UP]) record({ kind: kind, key: key, code: code, capsLock: capsLock });
+  }
+
+  // Keys the text field takes while it waits: what it gets as text comes
+  // from its own changes (a phone's keyboard tells nothing else), Alt with
+  // a letter and the keys without text from the key itself.
+  function fieldTakes(ev) {
+    if (ev.altKey || ev.ctrlKey || ev.metaKey || ev.getModifierState('AltGraph')) return false;
+    // Backspace is the field's only while it composes a word.
+    if (ev.key === 'Backspace') return entryField.value !== '';
+    return ev.key.length === 1 || ev.key === 'Unidentified' || ev.key === 'Process' || ev.key === 'Dead';
+  }
+
+  // What changed in the field since last time, as Backspaces and letters:
+  // a phone's keyboard may put a whole word back in place of the last
+  // while it composes. Once it is done the field is emptied, so that it
+  // never holds what the editor refused (a fourth letter, a sign).
+  function fieldChanged(composing) {
+    const now = entryField.value;
+    const was = Array.from(entryText), is = Array.from(now);
+    let same = 0;
+    while (same < was.length && same < is.length && was[same] === is[same]) same++;
+    for (let i = same; i < was.length; i++) typed('Backspace', 'Backspace');
+    for (let i = same; i < is.length; i++) typed(is[i], '');
+    entryText = now;
+    if (!composing) entryField.value = entryText = '';
+  }
+
+  // kind: 0 no line editor waits, 1 one waits for text, 2 for digits.
+  function setTextWait(kind) {
+    const entry = document.getElementById('entry');
+    const field = document.getElementById('entry-text');
+    field.value = '';
+    entryText = '';
+    if (kind === 0) {
+      entryField = null;
+      entry.hidden = true;
+      field.blur();
+      return;
+    }
+    field.inputMode = kind === 2 ? 'numeric' : 'text';
+    entryField = field;
+    entry.hidden = false;
+    field.focus({ preventScroll: true });
+  }
+
+  function touchPoint(t) {
+    const p = canvasPoint(t);
+    record({ kind: POINTER, x: p.x, y: p.y, buttons: buttons });
+  }
+
+  function findTouch(list, id) {
+    for (const t of list) if (t.identifier === id) return t;
+    return null;
+  }
+
+  // The finger's button is taken: the left one at the place it went down.
+  function fingerPresses(bit) {
+    clearTimeout(finger.timer);
+    finger.button = bit;
+    buttons |= bit;
+    touchPoint(finger.start);
+  }
+
+  function fingerLifts() {
+    clearTimeout(finger.timer);
+    if (finger.button === 0) fingerPresses(1);
+    buttons &= ~finger.button;
+    touchPoint(finger.last);
+    finger = null;
+  }
+
+  function touchStart(ev) {
+    if (entryField) entryField.focus({ preventScroll: true });
+    // Only a finger on the picture, and only one: a second is ignored.
+    if (finger || ev.target !== canvas) return;
+    const t = ev.changedTouches[0];
+    const at = { clientX: t.clientX, clientY: t.clientY };
+    finger = { id: t.identifier, start: at, last: at, button: 0, timer: 0 };
+    touchPoint(at);
+    finger.timer = setTimeout(function () { fingerPresses(2); }, LONG_PRESS_MS);
+  }
+
+  function touchMove(ev) {
+    const t = finger && findTouch(ev.changedTouches, finger.id);
+    if (!t) return;
+    finger.last = { clientX: t.clientX, clientY: t.clientY };
+    if (finger.button === 0) {
+      const moved = Math.hypot(t.clientX - finger.start.clientX, t.clientY - finger.start.clientY);
+      if (moved <= TOUCH_SLOP) return;
+      fingerPresses(1);
+    }
+    touchPoint(finger.last);
+  }
+
+  function touchEnd(ev) {
+    const t = finger && findTouch(ev.changedTouches, finger.id);
+    if (!t) return;
+    finger.last = { clientX: t.clientX, clientY: t.clientY };
+    if (ev.type === 'touchcancel' && finger.button === 0) {
+      clearTimeout(finger.timer);
+      finger = null;
+      return;
+    }
+    fingerLifts();
   }
 
   // Whether the program takes the key; the device decides what it means.
@@ -83,13 +211,19 @@ var TabelorPage = (function () {
     return ev.key.length === 1 || TAKEN_KEYS.has(ev.key);
   }
 
-  // The largest whole number of device pixels for each of the program's.
+  // The largest 4:3 area of the window: a whole number of device pixels
+  // for each of the program's where that fills at least 95 % of it, so
+  // that every pixel is the same size, or else all of it.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const k = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / WIDTH, window.innerHeight * ratio / HEIGHT)));
+    const room = Math.min(window.innerWidth * ratio / WIDTH, window.innerHeight * ratio / HEIGHT);
+    const whole = Math.floor(room);
+    const scale = whole >= 1 && whole >= 0.95 * room ? whole : room;
+    const width = Math.floor(WIDTH * scale);
+    const height = Math.floor(width * HEIGHT / WIDTH);
     for (const c of [canvas, cursorLayer]) {
-      c.style.width = (WIDTH * k / ratio) + 'px';
-      c.style.height = (HEIGHT * k / ratio) + 'px';
+      c.style.width = (width / ratio) + 'px';
+      c.style.height = (height / ratio) + 'px';
     }
   }
 
@@ -111,18 +245,50 @@ var TabelorPage = (function () {
       buttons &= ev.buttons;
       pointer(ev);
     });
-    for (const c of [canvas, cursorLayer]) c.addEventListener('contextmenu', function (ev) { ev.preventDefault(); });
+    // Fingers on the whole page, which neither scrolls nor zooms; none of
+    // them becomes a mouse event.
+    const display = document.getElementById('display');
+    const touch = function (handler) {
+      return function (ev) {
+        ev.preventDefault();
+        if (running) handler(ev);
+      };
+    };
+    display.addEventListener('touchstart', touch(touchStart), { passive: false });
+    display.addEventListener('touchmove', touch(touchMove), { passive: false });
+    display.addEventListener('touchend', touch(touchEnd), { passive: false });
+    display.addEventListener('touchcancel', touch(touchEnd), { passive: false });
+    display.addEventListener('contextmenu', function (ev) { ev.preventDefault(); });
     window.addEventListener('keydown', function (ev) {
       if (!running) return;
+      if (entryField && ev.target === entryField && fieldTakes(ev)) return;
       keyEvent(KEY_DOWN, ev);
       if (takesKey(ev)) ev.preventDefault();
     });
-    window.addEventListener('keyup', function (ev) { keyEvent(KEY_UP, ev); });
+    window.addEventListener('keyup', function (ev) {
+      if (entryField && ev.target === entryField && fieldTakes(ev)) return;
+      keyEvent(KEY_UP, ev);
+    });
+    const field = document.getElementById('entry-text');
+    field.addEventListener('input', function (ev) {
+      if (running && entryField) fieldChanged(ev.isComposing);
+    });
+    field.addEventListener('compositionend', function () {
+      if (running && entryField) fieldChanged(false);
+    });
+    const esc = document.getElementById('entry-esc');
+    // The field keeps the focus, and the phone its keyboard, until the
+    // editor ends.
+    esc.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+    esc.addEventListener('click', function () {
+      if (running && entryField) typed('Escape', 'Escape');
+    });
     window.addEventListener('blur', function () {
       buttons = 0;
       record({ kind: BLUR });
     });
     window.addEventListener('resize', fit);
+    window.addEventListener('orientationchange', fit);
     // The program ends by unwinding from wherever it is with ExitStatus,
     // which then reaches the page from the promise that resumed it.
     const isExit = (e) => e && e.name === 'ExitStatus';
@@ -140,6 +306,9 @@ var TabelorPage = (function () {
   // it wrote, as the text screen would after it.
   function ended(status) {
     running = false;
+    if (finger) clearTimeout(finger.timer);
+    finger = null;
+    setTextWait(0);
     state.exitStatus = status;
     document.getElementById('display').hidden = true;
     document.getElementById('console').hidden = false;
@@ -184,7 +353,7 @@ var TabelorPage = (function () {
     showPicture: function (heap, address) {
       const pixels = new Uint8ClampedArray(heap.buffer, address, WIDTH * HEIGHT * 4);
       screenContext.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
-      state.pictures++;
+      if (state.pictures++ === 0) state.firstPicture = performance.now();
     },
     showCursor: function (heap, address, x, y, width, height) {
       if (cursorBox) cursorContext.clearRect(cursorBox.x, cursorBox.y, cursorBox.width, cursorBox.height);
@@ -194,7 +363,11 @@ var TabelorPage = (function () {
       cursorContext.putImageData(new ImageData(pixels, width, height), x, y);
       cursorBox = { x: x, y: y, width: width, height: height };
     },
-    noteWaiting: function (waiting) { state.waiting = waiting && events.length === 0; },
+    setTextWait: setTextWait,
+    noteWaiting: function (waiting) {
+      state.waiting = waiting && events.length === 0;
+      if (state.waiting && state.firstWait === null) state.firstWait = performance.now();
+    },
     // A wait of 0 ms comes back as soon as the browser has had its turn
     // (a message, which timers' minimum delays do not hold back).
     wait: function (ms, untilInput) {

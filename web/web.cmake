@@ -58,13 +58,16 @@ if(EXISTS /usr/share/nodejs/acorn)
   set_property(TARGET tabelor PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 endif()
 
-set(_web_site_files ${TABELOR_WEB_SITE_DIR}/index.html)
-add_custom_command(
-  OUTPUT ${TABELOR_WEB_SITE_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${TABELOR_WEB_SITE_DIR}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
-  VERBATIM)
-foreach(file ${TABELOR_NATIVE_RUNTIME_FILES})
+set(_web_site_files "")
+foreach(name index.html manifest.webmanifest)
+  add_custom_command(
+    OUTPUT ${TABELOR_WEB_SITE_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${name} ${TABELOR_WEB_SITE_DIR}/${name}
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/${name}
+    VERBATIM)
+  list(APPEND _web_site_files ${TABELOR_WEB_SITE_DIR}/${name})
+endforeach()
+foreach(file ${TABELOR_NATIVE_RUNTIME_FILES} ${TABELOR_NATIVE_WEB_ICON_FILES})
   get_filename_component(name ${file} NAME)
   add_custom_command(
     OUTPUT ${TABELOR_WEB_SITE_DIR}/${name}
@@ -75,3 +78,16 @@ foreach(file ${TABELOR_NATIVE_RUNTIME_FILES})
 endforeach()
 add_custom_target(tabelor_site ALL DEPENDS ${_web_site_files})
 add_dependencies(tabelor tabelor_site)
+
+# The service worker keeps every file of the site for a visit without the
+# network; its cache is named after the files' contents, so that a new
+# build replaces what an old one kept.
+set(_web_kept_files ${_web_site_files} ${TABELOR_WEB_SITE_DIR}/tabelor.js ${TABELOR_WEB_SITE_DIR}/tabelor.wasm)
+add_custom_command(
+  OUTPUT ${TABELOR_WEB_SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in -DOUTPUT=${TABELOR_WEB_SITE_DIR}/sw.js
+          "-DFILES=${_web_kept_files}" -P ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+  DEPENDS tabelor ${_web_site_files} ${CMAKE_SOURCE_DIR}/web/sw.js.in ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+  COMMENT "Writing the service worker"
+  VERBATIM)
+add_custom_target(tabelor_service_worker ALL DEPENDS ${TABELOR_WEB_SITE_DIR}/sw.js)

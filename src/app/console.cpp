@@ -19,6 +19,11 @@ bool CapsLockOn() { return platform::TheDevice().ReadKeyboardFlags().caps_lock; 
 bool LeftShiftDown() { return platform::TheDevice().ReadKeyboardFlags().left_shift; }
 bool RightShiftDown() { return platform::TheDevice().ReadKeyboardFlags().right_shift; }
 
+TextWaitScope::TextWaitScope(bool digits_only) {
+  platform::TheDevice().SetTextWait(digits_only ? platform::TextWait::Digits : platform::TextWait::Text);
+}
+TextWaitScope::~TextWaitScope() { platform::TheDevice().SetTextWait(platform::TextWait::None); }
+
 void Delay(unsigned milliseconds) {
   platform::TheDevice().ScreenChanged();
   platform::TheDevice().Delay(milliseconds);

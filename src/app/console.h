@@ -14,6 +14,16 @@ bool CapsLockOn();
 bool LeftShiftDown();
 bool RightShiftDown();
 
+// For as long as it lives, a line editor waits for text (digits or any),
+// so that a phone can show its keyboard.
+class TextWaitScope {
+ public:
+  explicit TextWaitScope(bool digits_only);
+  ~TextWaitScope();
+  TextWaitScope(const TextWaitScope&) = delete;
+  TextWaitScope& operator=(const TextWaitScope&) = delete;
+};
+
 void Delay(unsigned milliseconds);
 
 // Text output of the process (Mazovia bytes, written as UTF-8).

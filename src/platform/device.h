@@ -30,6 +30,10 @@ struct KeyboardFlags {
 
 enum class CursorShape { Arrow, TextCell };
 
+// What a line editor is waiting for, so that a device whose keyboard is on
+// the screen (a phone's) can bring up a suitable one while it waits.
+enum class TextWait { None, Text, Digits };
+
 // The picture the program shows: colour numbers 0..15, one byte a pixel,
 // row by row. The program changes `generation` whenever the picture or the
 // cursor's look changed, so a device can tell when to show it again.
@@ -79,6 +83,9 @@ class Device {
   // Waits (polling) until a byte is there.
   virtual int ReadKeyByte() = 0;
   virtual KeyboardFlags ReadKeyboardFlags() = 0;
+  // A line editor starts (Text, Digits) or stops (None) waiting for text.
+  // Devices with a keyboard of their own need do nothing.
+  virtual void SetTextWait(TextWait) {}
 
   virtual void Delay(unsigned milliseconds) = 0;
   // Milliseconds since the device started (virtual time for scripts).

@@ -36,6 +36,9 @@ EM_JS(void, TabelorPageShowPicture, (const void* rgba), { TabelorPage.showPictur
 EM_JS(void, TabelorPageShowCursor, (const void* rgba, int x, int y, int width, int height),
       { TabelorPage.showCursor(HEAPU8, rgba, x, y, width, height); });
 
+// 0: no line editor waits; 1: one waits for text; 2: for digits.
+EM_JS(void, TabelorPageSetTextWait, (int kind), { TabelorPage.setTextWait(kind); });
+
 EM_JS(void, TabelorPageNoteWaiting, (int waiting), { TabelorPage.noteWaiting(waiting != 0); });
 
 // Gives the browser its turn: for `ms` milliseconds, or, when asked to,
@@ -98,6 +101,10 @@ class WebDevice final : public Device {
   KeyboardFlags ReadKeyboardFlags() override {
     Poll();
     return input_.Flags();
+  }
+  // The page brings up the phone's keyboard, and an Esc button, for it.
+  void SetTextWait(TextWait wait) override {
+    TabelorPageSetTextWait(wait == TextWait::Digits ? 2 : wait == TextWait::Text ? 1 : 0);
   }
 
   // Real time, with the picture shown first, so a page turn is seen.

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "app/mazovia.h"
+
 namespace platform {
 
 namespace {
@@ -71,6 +73,14 @@ std::optional<KeyBytes> BrowserKeyBytes(const BrowserEvent& e) {
     if (e.key == k.key) return k.bytes;
   }
   if (Printable(e.key)) return KeyBytes::Char(static_cast<std::uint8_t>(e.key[0]));
+  // A letter of the code page's upper half, as a phone's keyboard or a
+  // Polish layout gives it: its code page byte.
+  if (e.key.size() > 1) {
+    const std::string byte = mazovia::FromUtf8(e.key);
+    if (byte.size() == 1 && static_cast<unsigned char>(byte[0]) >= 0x80) {
+      return KeyBytes::Char(static_cast<std::uint8_t>(byte[0]));
+    }
+  }
   return std::nullopt;
 }
 

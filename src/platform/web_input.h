@@ -47,7 +47,8 @@ struct BrowserEvent {
 
 // The bytes a key press puts into the buffer, as the PC keyboard would give
 // them; nothing for keys the program never sees (modifiers alone, Ctrl with
-// a key, F11, letters outside ASCII).
+// a key, F11, characters the code page lacks). The code page's own letters
+// (ą, Ż) come as their code page byte.
 std::optional<KeyBytes> BrowserKeyBytes(const BrowserEvent& e);
 
 // Polls in a row that see a button change before the next change is taken:

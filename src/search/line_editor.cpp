@@ -13,6 +13,9 @@ std::uint8_t NextKey() { return static_cast<std::uint8_t>(ReadKey()); }
 
 bool IsDigit(std::uint8_t k) { return k >= '0' && k <= '9'; }
 bool IsLetter(std::uint8_t k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
+// A Polish letter that came as a character of its own (a phone's keyboard,
+// or a layout that has it), already in the case it was typed in.
+bool IsPolishLetter(std::uint8_t k) { return PolishLetters.find(static_cast<char>(k)) != std::string_view::npos; }
 
 // How far below the current point the glyphs of the current font begin;
 // fonts 5 and 9 sit differently from the others, the bitmap font not at all.
@@ -57,6 +60,7 @@ std::int16_t ReadNumber(std::int16_t cancel_value, std::uint8_t color, std::uint
   std::string text;
   SetColor(color);
   SetFillStyle(SolidFill, back_color);
+  const TextWaitScope wait(true);
   for (;;) {
     // An extended key arrives as two codes: its 0 is ignored like any other
     // code, and its scan code is taken as a character of its own.
@@ -76,9 +80,9 @@ std::int16_t ReadNumber(std::int16_t cancel_value, std::uint8_t color, std::uint
 }
 
 void AppendLetter(TextEntry& entry) {
+  bool polish = false;
   if (entry.key == 0) {
     entry.key = NextKey();
-    bool polish = false;
     for (const AltPolishKey& a : AltPolishKeys) {
       if (a.scan == entry.key) {
         entry.key = static_cast<std::uint8_t>(a.letter);
@@ -88,10 +92,13 @@ void AppendLetter(TextEntry& entry) {
     }
     if (!polish) return;
   }
-  // The keyboard state now, not when the key was pressed.
   char ch = static_cast<char>(entry.key);
-  if (CapsLockOn()) ch = TogglePolishCase(ch);
-  if (RightShiftDown() || LeftShiftDown()) ch = TogglePolishCase(ch);
+  // An Alt letter's case: the keyboard state now, not when the key was
+  // pressed.
+  if (polish) {
+    if (CapsLockOn()) ch = TogglePolishCase(ch);
+    if (RightShiftDown() || LeftShiftDown()) ch = TogglePolishCase(ch);
+  }
   entry.key = static_cast<std::uint8_t>(ch);
   OutText(std::string_view(&ch, 1));
   entry.text += ch;
@@ -119,10 +126,11 @@ std::string ReadText(std::string_view cancel_text, std::uint8_t color, std::uint
   entry.start_y = static_cast<std::int16_t>(GetY());
   SetColor(color);
   SetFillStyle(SolidFill, back_color);
+  const TextWaitScope wait(false);
   for (;;) {
     entry.key = NextKey();
     const std::uint8_t k = entry.key;
-    if ((IsLetter(k) || IsDigit(k) || k == ' ' || k == 0) && entry.count < max_length) AppendLetter(entry);
+    if ((IsLetter(k) || IsPolishLetter(k) || IsDigit(k) || k == ' ' || k == 0) && entry.count < max_length) AppendLetter(entry);
     // Judged on what AppendLetter left: after an extended key, its scan code.
     switch (entry.key) {
       case kBackspace: EraseLastLetter(entry); break;

@@ -1,7 +1,8 @@
 // The two small line editors of the searches. They draw what is typed at
 // the current point in the current font, with no caret, and end with Enter
-// (accept) or Esc (cancel). Polish letters come from Alt with a letter; their
-// case follows Caps Lock and Shift as they stand when the letter is entered.
+// (accept) or Esc (cancel). Polish letters come from Alt with a letter, their
+// case following Caps Lock and Shift as they stand when the letter is
+// entered, or as code page characters of their own (a phone's keyboard).
 #pragma once
 
 #include <array>

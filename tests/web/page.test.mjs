@@ -7,24 +7,15 @@ import path from 'node:path';
 import { after, afterEach, before, describe, it } from 'node:test';
 
 import {
-  HEIGHT, OUTPUT, SITE, WIDTH, click, differences, keepScreenshot, move, openPage, readCanvas, runScript, serveFolder,
-  settled, startSession,
+  EXIT_ICON, HEIGHT, NAME_ICON, OUTPUT, SITE, SYMBOL_ICON, TILE_26, WIDTH, assertSame, click, keepScreenshot, move,
+  openPage, readCanvas, runScript, serveFolder, settled, startSession,
 } from './support.mjs';
 
-// Places on the screen, as the program's own tests name them.
-const TILE_26 = [268, 220];
-const SYMBOL_ICON = [27, 20];
-const NAME_ICON = [66, 20];
+// More places on the screen.
 const HELP_ICON = [573, 20];
-const EXIT_ICON = [610, 20];
 const TAK = [276, 274];
 const FORWARD_CORNER = [618, 439];
 const BACK_CORNER = [21, 439];
-
-function assertSame(canvas, shot, what, top = 0) {
-  const d = differences(canvas, shot, top);
-  assert.equal(d.count, 0, `${what}: ${d.count} pixels differ, first ${d.first.join('; ')}`);
-}
 
 describe('Tabelor in the browser', () => {
   let session;
@@ -43,7 +34,7 @@ describe('Tabelor in the browser', () => {
     page = null;
   });
 
-  it('shows the start screen of the script runner, pixel for pixel, scaled by a whole factor', async () => {
+  it('shows the start screen of the script runner, pixel for pixel, filling the window', async () => {
     const run = runScript('start', ['shot start.png']);
     page = await openPage(session);
     await keepScreenshot(page, 'start');
@@ -55,7 +46,8 @@ describe('Tabelor in the browser', () => {
       const c = document.getElementById('screen');
       return { width: c.getBoundingClientRect().width, rendering: getComputedStyle(c).imageRendering };
     });
-    assert.equal(look.width % WIDTH, 0, `canvas ${look.width} px wide`);
+    // 800 x 600: no whole factor comes near, so the picture takes it all.
+    assert.equal(look.width, 800);
     assert.equal(look.rendering, 'pixelated');
   });
 

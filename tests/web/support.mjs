@@ -1,6 +1,7 @@
 // What the browser tests share: the page served on 127.0.0.1, headless
 // Chromium driven by playwright-core, the script runner for the screens to
 // compare with, and pictures as the 16 colour numbers.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { accessSync, constants, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -47,18 +48,23 @@ function onPath(names) {
   return null;
 }
 
-// The page on its own server and a fresh headless Chromium.
-export async function startSession() {
-  const server = await startServer(SITE);
+function chromiumOptions() {
   const executablePath = process.env.TABELOR_CHROMIUM || onPath(['chromium', 'chromium-browser']);
   if (!executablePath) throw new Error('chromium not found on PATH');
-  const profile = mkdtempSync(path.join(tmpdir(), 'tabelor-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync',
   ];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return { executablePath, args };
+}
+
+// The page on its own server and a fresh headless Chromium.
+export async function startSession() {
+  const server = await startServer(SITE);
+  const { executablePath, args } = chromiumOptions();
+  const profile = mkdtempSync(path.join(tmpdir(), 'tabelor-chromium-'));
   const browser = await chromium.launchPersistentContext(profile, {
     executablePath, headless: true, args, viewport: { width: 800, height: 600 }, deviceScaleFactor: 1,
   });
@@ -72,6 +78,57 @@ export async function startSession() {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// Phones and tablets, as the browser emulates them: each page in a context
+// of its own, with the device's screen, pixel ratio and touch.
+export const DEVICES = {
+  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+  tablet: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
+};
+
+export async function startDeviceSession(root = SITE) {
+  const server = await startServer(root);
+  const browser = await chromium.launch({ ...chromiumOptions(), headless: true });
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    url,
+    browser,
+    // A page in a context of its own, on the device, landscape if asked.
+    async open(device, { landscape = false, at = url } = {}) {
+      const { viewport, deviceScaleFactor } = DEVICES[device];
+      const context = await browser.newContext({
+        viewport: landscape ? { width: viewport.height, height: viewport.width } : viewport,
+        deviceScaleFactor, isMobile: true, hasTouch: true,
+      });
+      const page = await context.newPage();
+      page.problems = [];
+      page.on('pageerror', (e) => page.problems.push(e.message));
+      await page.goto(at);
+      await settled(page);
+      page.cdp = await context.newCDPSession(page);
+      return page;
+    },
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// Fingers through the browser's own touch input: type is touchStart,
+// touchMove or touchEnd, and fingers all that are down after it, as
+// [id, x, y] with x and y the program's pixels.
+export async function touch(page, type, fingers = []) {
+  const touchPoints = [];
+  for (const [id, x, y] of fingers) touchPoints.push({ id, ...(await pagePoint(page, x, y)) });
+  await page.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+}
+
+export async function tap(page, x, y) {
+  await touch(page, 'touchStart', [[1, x, y]]);
+  await touch(page, 'touchEnd');
+  await settled(page);
 }
 
 // Until the program has taken every event and settled down to wait for
@@ -217,6 +274,18 @@ export function differences(a, b, top = 0) {
     }
   }
   return { count, first: found };
+}
+
+// Places on the screen, as the program's own tests name them.
+export const TILE_26 = [268, 220];
+export const SYMBOL_ICON = [27, 20];
+export const NAME_ICON = [66, 20];
+export const NUMBER_ICON = [105, 20];
+export const EXIT_ICON = [610, 20];
+
+export function assertSame(canvas, shot, what, top = 0) {
+  const d = differences(canvas, shot, top);
+  assert.equal(d.count, 0, `${what}: ${d.count} pixels differ, first ${d.first.join('; ')}`);
 }
 
 // A picture of the page for a person to look at.

@@ -17,7 +17,7 @@
 
 #include "app/graph.h"
 #include "app/pictures.h"
-#include "base/runtime.h"
+#include "platform/runtime.h"
 #include "fuzz_support.h"
 #include "table/hot_regions.h"
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (mkdtemp(picture_dir) == nullptr || chdir(picture_dir) != 0) return 1;
   std::atexit(RemovePictureDir);
   platform::InstallDevice(std::make_unique<fuzz::QuietDevice>());
-  EndProcessThrough(&platform::ExitThroughDevice);
+  EndProcessThroughDevice();
   int driver = Detect, mode = 0;
   RegisterBGIdriver();
   InitGraph(driver, mode, "");

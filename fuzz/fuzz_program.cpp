@@ -173,6 +173,7 @@ void WriteScript(const char* path, const std::vector<platform::ScriptStep>& step
             << '\n';
         break;
       case platform::StepKind::Wait: out << "wait " << s.milliseconds << '\n'; break;
+      case platform::StepKind::Type: out << "type " << s.text << '\n'; break;
       case platform::StepKind::Shot: break;
     }
   }

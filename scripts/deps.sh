@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   hershey-fonts-data console-setup-linux
   bodr libpugixml-dev python3 python3-periodictable
+  # The window program's tests run it under Xvfb; its failure box needs a
+  # core X font.
+  xvfb x11-utils xdotool xfonts-base
 )
 for option in "$@"; do
   case "$option" in

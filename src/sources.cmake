@@ -5,8 +5,8 @@
 # run on (SDL, emscripten, libpng).
 set(_src ${CMAKE_CURRENT_LIST_DIR})
 set(TABELOR_MAIN_SOURCES ${_src}/app/main_window.cpp ${_src}/app/main_script.cpp ${_src}/app/main_web.cpp)
-# The SDL window.
-set(TABELOR_WINDOW_DEVICE_SOURCES ${_src}/platform/sdl_device.cpp)
+# The SDL window, with its message box for failures.
+set(TABELOR_WINDOW_DEVICE_SOURCES ${_src}/platform/sdl_device.cpp ${_src}/platform/sdl_message_box.cpp)
 # The headless script runner, with its screenshots.
 set(TABELOR_SCRIPT_DEVICE_SOURCES
   ${_src}/platform/script.cpp ${_src}/platform/script_command_line.cpp ${_src}/platform/script_device.cpp)

@@ -14,6 +14,7 @@
 #include "app/fonts.h"
 #include "app/graph.h"
 #include "card/card.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 #include "table/hot_regions.h"
 
@@ -36,12 +37,6 @@ std::string OnButton(int b) {
 }
 
 std::string Click(int b) { return "click " + OnButton(b); }
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
 
 // Pixels of one colour in a rectangle (corners included).
 int Count(const Shot& s, int color, int x1, int y1, int x2, int y2) {

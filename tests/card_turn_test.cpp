@@ -1,5 +1,6 @@
 // The card's page turning frame by frame, and which button lies under the
-// cursor, on a fake device that records the screen at every pause.
+// cursor, on a fake device that clicks the corners and records the screen
+// at every pause.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,20 +11,15 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/program.h"
+#include "app/mouse.h"
+#include "app/state.h"
 #include "card/card.h"
 #include "fake_device.h"
+#include "support/hit_cases.h"
+#include "support/pointer_sequence.h"
+#include "support/screen.h"
 
 namespace {
-
-using Picture = std::vector<std::uint8_t>;
-
-Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
-
-std::uint8_t At(const Picture& p, int x, int y) { return p[static_cast<std::size_t>(y * kScreenWidth + x)]; }
 
 bool SameArea(const Picture& a, const Picture& b, int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y) {
@@ -34,10 +30,27 @@ bool SameArea(const Picture& a, const Picture& b, int x1, int y1, int x2, int y2
   return true;
 }
 
-class FrameRecorder : public FakeDevice {
+// A user who clicks the right page's corner, then the left page's, then
+// "Wroc", each click once the card has settled. The screen is recorded at
+// every pause and when each phase of the pointer begins.
+class TurningUser : public PointerSequence {
  public:
+  TurningUser() {
+    phases = {
+        {320, 300, 0, 50},  // the card is open
+        {618, 439, 1, 50}, {618, 439, 0, 50}, {320, 300, 0, 50},  // forward
+        {21, 439, 1, 50},  {21, 439, 0, 50},  {320, 300, 0, 50},  // back
+        {592, 466, 1, 50}, {592, 466, 0, 50},                     // "Wroc"
+    };
+    watch = [this](std::size_t phase) {
+      if (at_phase.size() == phase) at_phase.push_back(Snapshot());
+    };
+  }
+  enum { Opened = 1, Landed = 3, Back = 6 };
   std::vector<Picture> frames;
   std::vector<unsigned> pauses;
+  std::vector<Picture> at_phase;  // the screen as each phase began
+
   void Delay(unsigned ms) override {
     FakeDevice::Delay(ms);
     pauses.push_back(ms);
@@ -45,25 +58,16 @@ class FrameRecorder : public FakeDevice {
   }
 };
 
-// The notebook with pages 1 and 2 of iron, as the card opens.
-void DrawOpenCard() {
-  SetGraphMode(VGAHi);
-  RegisterBGIfont(SmallFontObject());
-  RegisterBGIfont(SimplexFontObject());
-  RegisterBGIfont(ComplexFontObject());
-  Selection = 26;
-  Pages12Shown = true;
-  Pages34Shown = false;
-  SetFillStyle(SolidFill, Blue);
-  Bar(0, 0, 640, 480);
-  DrawCardHeader();
-  DrawLeftPageEdges();
-  DrawRightPageEdges();
-  ClearLeftPage();
-  ClearRightPage();
-  DrawCardButtons();
-  DrawCardPage1();
-  DrawCardPage2();
+// The picture with the folded corner in the box x1..x1 + 19, 429..448
+// taken away: what the sheet swings over.
+Picture WithoutCorner(Picture p, int x1) {
+  for (int y = 429; y <= 448; ++y) {
+    for (int x = x1; x <= x1 + 19; ++x) {
+      auto& pixel = p[static_cast<std::size_t>(y * kScreenWidth + x)];
+      if (pixel == White) pixel = Cyan;
+    }
+  }
+  return p;
 }
 
 struct Sheet {
@@ -107,76 +111,61 @@ void ExpectSheet(const Picture& frame, const Picture& under, Sheet s, int f) {
 }
 
 TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThreeFrames) {
-  auto owned = std::make_unique<FrameRecorder>();
-  FrameRecorder& device = *owned;
+  auto owned = std::make_unique<TurningUser>();
+  TurningUser& user = *owned;
   platform::InstallDevice(std::move(owned));
+  SetGraphMode(VGAHi);
+  RegisterBGIfont(SmallFontObject());
+  RegisterBGIfont(SimplexFontObject());
+  RegisterBGIfont(ComplexFontObject());
+  InitMouse(0, 0);
+  ShowMouse();
+  Selection = 26;
+  ShowElementCard();
+  ASSERT_EQ(user.at_phase.size(), user.phases.size());
+  EXPECT_EQ(Selection, 26);
+  EXPECT_TRUE(MouseCursorShown());
+  ASSERT_EQ(user.frames.size(), 206u);
+  for (unsigned ms : user.pauses) EXPECT_EQ(ms, 5u);
 
-  DrawOpenCard();
-  const Picture pages12 = Snapshot();
-  // What lies under the sheet going forward: pages 1-2 without the right
-  // page's corner.
-  EraseRightCorner();
-  const Picture under_forward = Snapshot();
-  DrawRightCorner();
-  ASSERT_EQ(Snapshot(), pages12);
-
-  TurnPageForward();
-  ASSERT_EQ(device.frames.size(), 103u);
-  for (unsigned ms : device.pauses) EXPECT_EQ(ms, 5u);
-  for (int f = 0; f < 52; ++f) ExpectSheet(device.frames[f], under_forward, {628 - 6 * f, f + 1}, f);
+  auto frame = [&](int f) -> const Picture& { return user.frames[static_cast<std::size_t>(f)]; };
+  const Picture& pages12 = user.at_phase[TurningUser::Opened];
+  const Picture& pages34 = user.at_phase[TurningUser::Landed];
+  const Picture under_forward = WithoutCorner(pages12, 608);
+  for (int f = 0; f < 52; ++f) ExpectSheet(frame(f), under_forward, {628 - 6 * f, f + 1}, f);
   for (int f = 52; f < 103; ++f) {
-    ExpectSheet(device.frames[f], under_forward, {314 - 6 * (f - 52), 53 - (f - 52)}, f);
+    ExpectSheet(frame(f), under_forward, {314 - 6 * (f - 52), 53 - (f - 52)}, f);
   }
   // Page 4 came into view while the sheet stood upright: page 2 is under
   // the last frame of the first half, page 4 under the first of the second;
   // page 1 stays on the left until the sheet has landed.
-  const Picture pages34 = Snapshot();
-  EXPECT_TRUE(SameArea(device.frames[51], under_forward, 324, 101, 627, 448));
-  EXPECT_TRUE(SameArea(device.frames[52], pages34, 320, 101, 627, 448));
-  EXPECT_TRUE(SameArea(device.frames[102], under_forward, 16, 101, 317, 448));
-  EXPECT_FALSE(SameArea(pages34, under_forward, 16, 101, 317, 448));
+  EXPECT_TRUE(SameArea(user.frames[51], under_forward, 324, 101, 627, 448));
+  EXPECT_TRUE(SameArea(user.frames[52], pages34, 320, 101, 627, 448));
+  EXPECT_TRUE(SameArea(user.frames[102], under_forward, 16, 101, 317, 448));
+  // Landed: both pages are new, the header and the buttons as they were.
+  EXPECT_FALSE(SameArea(pages34, pages12, 16, 101, 317, 448));
+  EXPECT_FALSE(SameArea(pages34, pages12, 320, 101, 627, 448));
+  EXPECT_TRUE(SameArea(pages34, pages12, 0, 0, 639, 99));
+  EXPECT_TRUE(SameArea(pages34, pages12, 0, 450, 639, 479));
 
-  // Once landed the screen is pages 3-4 exactly as drawn directly.
-  DrawOpenCard();
-  Pages12Shown = false;
-  Pages34Shown = true;
-  DrawCardPage3();
-  DrawCardPage4();
-  EXPECT_EQ(Snapshot(), pages34);
-
-  EraseLeftCorner();
-  const Picture under_back = Snapshot();
-  DrawLeftCorner();
-  device.frames.clear();
-  device.pauses.clear();
-  TurnPageBack();
-  ASSERT_EQ(device.frames.size(), 103u);
-  for (int f = 0; f < 52; ++f) ExpectSheet(device.frames[f], under_back, {11 + 6 * f, f + 1}, f);
+  const Picture under_back = WithoutCorner(pages34, 12);
+  for (int f = 0; f < 52; ++f) ExpectSheet(frame(103 + f), under_back, {11 + 6 * f, f + 1}, f);
   for (int f = 52; f < 103; ++f) {
-    ExpectSheet(device.frames[f], under_back, {324 + 6 * (f - 52), 53 - (f - 52)}, f);
+    ExpectSheet(frame(103 + f), under_back, {324 + 6 * (f - 52), 53 - (f - 52)}, f);
   }
   // Back to pages 1-2, pixel for pixel.
-  EXPECT_EQ(Snapshot(), pages12);
+  EXPECT_EQ(user.at_phase[TurningUser::Back], pages12);
 }
 
 TEST(CardButtonAtTest, FindsTheButtonUnderTheCursorBoundsIncluded) {
-  FakeDevice& device = InstallFakeDevice();
-  struct Case {
-    int x, y;
-    int button;
-  } cases[] = {
-      {11, 429, 1},  {31, 449, 1},  {32, 440, 0},  {10, 440, 0},    // left corner
-      {608, 429, 2}, {628, 449, 2}, {607, 440, 0}, {620, 428, 0},   // right corner
-      {1, 454, 3},   {91, 478, 3},  {92, 454, 4},  {182, 466, 4},  {183, 466, 5}, {273, 466, 5},
-      {274, 466, 6}, {364, 466, 6}, {365, 466, 7}, {455, 466, 7},  {456, 466, 8}, {546, 466, 8},
-      {547, 466, 9}, {637, 478, 9}, {638, 466, 0}, {0, 466, 0},    {300, 453, 0}, {300, 479, 0},
-      {320, 300, 0},
-  };
-  for (const Case& c : cases) {
-    device.pointer.x = c.x;
-    device.pointer.y = c.y;
-    EXPECT_EQ(CardButtonAt(), c.button) << c.x << "," << c.y;
-  }
+  ExpectHits(CardButtonAt, {
+      {11, 429, 1}, {31, 449, 1}, {32, 440, 0}, {10, 440, 0},   // left corner
+      {608, 429, 2}, {628, 449, 2}, {607, 440, 0}, {620, 428, 0},  // right corner
+      {1, 454, 3}, {91, 478, 3}, {92, 454, 4}, {182, 466, 4}, {183, 466, 5},
+      {273, 466, 5}, {274, 466, 6}, {364, 466, 6}, {365, 466, 7}, {455, 466, 7},
+      {456, 466, 8}, {546, 466, 8}, {547, 466, 9}, {637, 478, 9}, {638, 466, 0},
+      {0, 466, 0}, {300, 453, 0}, {300, 479, 0}, {320, 300, 0},
+  });
 }
 
 }  // namespace

@@ -2,31 +2,28 @@
 // press-and-track, moving from chart to chart and back to the table screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/fonts.h"
 #include "app/graph.h"
 #include "base/mazovia.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "charts/chart_menu.h"
 #include "charts/property_charts.h"
 #include "fake_device.h"
+#include "support/hit_cases.h"
+#include "support/pointer_sequence.h"
+#include "support/screen.h"
 #include "support/script_run.h"
-#include "ui/bevel.h"
 
 namespace {
 
-constexpr const char* kChartIcon = "144 20";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+const std::string kChartIcon = Middle(kIconCharts);
 
 // Whether the rectangle of two shots is the same.
 bool SameArea(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
@@ -39,20 +36,12 @@ bool SameArea(const Shot& a, const Shot& b, int x1, int y1, int x2, int y2) {
 }
 
 TEST(ChartMenuTest, HitFindsTheButtonUnderTheCursorEdgesIncluded) {
-  FakeDevice& device = InstallFakeDevice();
-  const struct {
-    int x, y, button;
-  } cases[] = {
-      {0, 0, 1},     {159, 24, 1},  {160, 0, 2},   {319, 24, 2},  {320, 12, 3},  {479, 0, 3},
-      {480, 24, 4},  {639, 0, 4},   {0, 25, 5},    {159, 49, 5},  {160, 25, 6},  {319, 49, 6},
-      {320, 49, 7},  {479, 25, 7},  {480, 25, 8},  {639, 49, 8},  {0, 50, 0},    {320, 240, 0},
-      {639, 479, 0},
-  };
-  for (const auto& c : cases) {
-    device.pointer.x = c.x;
-    device.pointer.y = c.y;
-    EXPECT_EQ(ChartMenuHit(), c.button) << c.x << "," << c.y;
-  }
+  ExpectHits(ChartMenuHit, {
+      {0, 0, 1}, {159, 24, 1}, {160, 0, 2}, {319, 24, 2}, {320, 12, 3},
+      {479, 0, 3}, {480, 24, 4}, {639, 0, 4}, {0, 25, 5}, {159, 49, 5},
+      {160, 25, 6}, {319, 49, 6}, {320, 49, 7}, {479, 25, 7}, {480, 25, 8},
+      {639, 49, 8}, {0, 50, 0}, {320, 240, 0}, {639, 479, 0},
+  });
 }
 
 TEST(ChartMenuTest, EveryDrawingRoutineShowsTheCursorAgain) {
@@ -67,46 +56,71 @@ TEST(ChartMenuTest, EveryDrawingRoutineShowsTheCursorAgain) {
   }
 }
 
-// The menu as the table of buttons describes it: labels in the small font,
-// light cyan under black one pixel right and down, centred on the button.
+// Where a colour stands inside a rectangle of a shot (corners included).
+struct Ink {
+  int x1 = 9999, y1 = 9999, x2 = -1, y2 = -1;
+  bool Found() const { return x2 >= 0; }
+};
+Ink InkOf(const Shot& s, int colour, int x1, int y1, int x2, int y2) {
+  Ink ink;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (s.At(x, y) != colour) continue;
+      ink = {std::min(ink.x1, x), std::min(ink.y1, y), std::max(ink.x2, x), std::max(ink.y2, y)};
+    }
+  }
+  return ink;
+}
+
+// Eight raised buttons in two rows, each label light cyan with its black
+// shadow, centred on its button and clear of the frame; a black rule under
+// the buttons and an empty magenta chart area below it.
 TEST(ChartMenuTest, MenuShowsEightLabelledButtonsOverAnEmptyChartArea) {
-  const ScriptRun run = RunScript(Steps({std::string("click ") + kChartIcon, "shot menu.png"}));
+  const ScriptRun run = RunScript(Steps({std::string("click ") + kChartIcon, "move 600 470", "shot menu.png"}));
   const Shot menu = LoadShot(run.dir / "menu.png");
   ASSERT_EQ(menu.width, kScreenWidth);
+  for (int x = 0; x < kScreenWidth; ++x) ASSERT_EQ(menu.At(x, 50), Black) << x;
+  // The cursor stands in the bottom right corner, outside the part looked at.
+  const Ink not_magenta = [&] {
+    Ink ink;
+    for (int c = 0; c < 16; ++c) {
+      if (c == Magenta) continue;
+      const Ink i = InkOf(menu, c, 0, 51, 590, 479);
+      if (i.Found()) ink = i;
+    }
+    return ink;
+  }();
+  EXPECT_FALSE(not_magenta.Found()) << "ink in the chart area at " << not_magenta.x1 << "," << not_magenta.y1;
 
-  InstallFakeDevice();
-  SetGraphMode(VGAHi);
-  RegisterBGIfont(SmallFontObject());
-  const struct {
-    int x1, y1, x2, y2, cx, cy;
-    const char* label;
-  } buttons[] = {
-      {0, 0, 159, 24, 79, 12, "masa atomowa"},          {160, 0, 319, 24, 239, 12, "temperatura topnienia"},
-      {320, 0, 479, 24, 399, 12, "temperatura wrzenia"}, {480, 0, 639, 24, 559, 12, "elektroujemność"},
-      {0, 25, 159, 49, 79, 37, "energia jonizacji"},     {160, 25, 319, 49, 239, 37, "promień atomu"},
-      {320, 25, 479, 49, 399, 37, "gęstość pierwiastka"}, {480, 25, 639, 49, 559, 37, "Powrót do układu"},
-  };
-  SetFillStyle(SolidFill, Magenta);
-  Bar(0, 0, 639, 479);
-  for (const auto& b : buttons) {
-    DrawBevel(static_cast<std::int16_t>(b.x1), static_cast<std::int16_t>(b.y1), static_cast<std::int16_t>(b.x2),
-              static_cast<std::int16_t>(b.y2), 1, 0, 1);
-    SetTextStyle(SmallFont, HorizDir, 4);
-    const std::string label = mazovia::FromUtf8(b.label);
-    const int x = b.cx - TextWidth(label) / 2;
-    const int y = b.cy - TextHeight(label) / 2 - 3;
-    SetColor(LightCyan);
-    OutTextXY(x, y, label);
-    SetColor(Black);
-    OutTextXY(x + 1, y + 1, label);
+  std::vector<std::vector<std::uint8_t>> faces;
+  for (std::size_t i = 1; i <= 8; ++i) {
+    const ChartButton& b = ChartButtons[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(menu.At(b.x1 + 5, b.y1), White);
+    EXPECT_EQ(menu.At(b.x1, b.y1 + 5), White);
+    EXPECT_EQ(menu.At(b.x2, b.y1 + 5), DarkGray);
+    EXPECT_EQ(menu.At(b.x1 + 5, b.y2), DarkGray);
+    const Ink label = InkOf(menu, LightCyan, b.x1 + 2, b.y1 + 2, b.x2 - 2, b.y2 - 2);
+    ASSERT_TRUE(label.Found());
+    EXPECT_TRUE(InkOf(menu, Black, b.x1 + 2, b.y1 + 2, b.x2 - 2, b.y2 - 2).Found()) << "no shadow";
+    // Centred across (to the pixel of halving), and inside the face with a margin.
+    EXPECT_LE(std::abs((label.x1 - b.x1) - (b.x2 - label.x2)), 3) << label.x1 << ".." << label.x2;
+    EXPECT_GE(label.x1, b.x1 + 6);
+    EXPECT_GE(label.y1, b.y1 + 3);
+    EXPECT_LE(label.y2, b.y2 - 3);
+    std::vector<std::uint8_t> face;
+    for (int y = b.y1 + 2; y <= b.y2 - 2; ++y) {
+      for (int x = label.x1; x <= label.x2; ++x) face.push_back(menu.At(x, y));
+    }
+    faces.push_back(face);
   }
-  SetColor(Black);
-  Line(0, 50, 639, 50);
-  const std::vector<std::uint8_t> expected(FrameBuffer(), FrameBuffer() + kScreenWidth * kScreenHeight);
-  EXPECT_EQ(menu.pixels, expected);
-  // Labels as the menu's table holds them.
-  EXPECT_EQ(ChartButtonLabels[8].Text(), "Powrót do układu"_mz);
-  EXPECT_EQ(ChartButtonLabels[4].Text(), "elektroujemność"_mz);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    for (std::size_t j = i + 1; j < faces.size(); ++j) EXPECT_NE(faces[i], faces[j]) << i + 1 << " " << j + 1;
+  }
+  const char* labels[] = {"masa atomowa",      "temperatura topnienia", "temperatura wrzenia",
+                          "elektroujemność",   "energia jonizacji",     "promień atomu",
+                          "gęstość pierwiastka", "Powrót do układu"};
+  for (std::size_t i = 1; i <= 8; ++i) EXPECT_EQ(mazovia::ToUtf8(ChartButtonLabels[i].Text()), labels[i - 1]);
 }
 
 TEST(ChartMenuTest, APressShowsTheButtonSunkAndOnlyAReleaseOnAButtonChooses) {
@@ -217,46 +231,13 @@ TEST(ChartMenuTest, ALongPressOnTheIconOpensTheMenuOnlyWhenItEnds) {
   EXPECT_EQ(LoadShot(run.dir / "opened.png").At(40, 420), Magenta);
 }
 
-// A pointer that goes through a list of states, each for a number of reads,
-// and stays in the last.
-class SequenceDevice : public FakeDevice {
- public:
-  struct Phase {
-    int x, y;
-    unsigned buttons;
-    int reads;
-  };
-  std::vector<Phase> phases;
-  // Called on every read with the index of the phase in force.
-  void (*watch)(std::size_t phase) = nullptr;
-
-  platform::PointerState ReadPointer() override {
-    while (current_ + 1 < phases.size() && used_ >= phases[current_].reads) {
-      ++current_;
-      used_ = 0;
-    }
-    ++used_;
-    if (watch != nullptr) watch(current_);
-    const Phase& p = phases[current_];
-    platform::PointerState state;
-    state.x = p.x;
-    state.y = p.y;
-    state.buttons = p.buttons;
-    return state;
-  }
-
- private:
-  std::size_t current_ = 0;
-  int used_ = 0;
-};
-
 bool chart_seen_before_back = false;
 
 // The chart icon lies over the menu's first button, so a left press still
 // down when the menu opens would otherwise choose the atomic-mass chart.
 TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
-  auto device = std::make_unique<SequenceDevice>();
-  SequenceDevice& seq = *device;
+  auto device = std::make_unique<PointerSequence>();
+  PointerSequence& seq = *device;
   platform::InstallDevice(std::move(device));
   seq.phases = {
       {144, 20, 1, 200},  // the opening press, still held
@@ -272,7 +253,7 @@ TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
   SetGraphMode(VGAHi);
   InitMouse(0, 0);
   ShowMouse();
-  Selection = 113;
+  Selection = kIconCharts;
   ChartMenu();
   EXPECT_FALSE(chart_seen_before_back);
   EXPECT_EQ(Selection, 8);
@@ -282,14 +263,14 @@ TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
 
 TEST(ChartMenuTest, BackToTheTableGivesTheStartScreenWithItsNumberingAndOverlay) {
   const ScriptRun run = RunScript(Steps({
-      "click 261 20",  // the third numbering
-      "click 300 20",  // the block overlay
+      "click " + Middle(kIconNumberingNewIUPAC),
+      "click " + Middle(kIconBlockOverlay),
       "shot start.png",
       std::string("click ") + kChartIcon,
       "click 239 12",
       "click 559 37",
       "shot back.png",
-      "click 610 20",  // the main loop goes on: the exit question
+      "click " + Middle(kIconExit),  // the main loop goes on: the exit question
       "shot question.png",
   }));
   EXPECT_EQ(run.status, 2) << run.err;

@@ -18,6 +18,7 @@
 #include "app/graph.h"
 #include "base/mazovia.h"
 #include "data/elements.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 
 namespace {
@@ -27,7 +28,7 @@ enum Chart { Mass = 1, Melting, Boiling, Electronegativity, Ionization, Radius, 
 // Centres of the chart menu's buttons, by button number.
 constexpr std::array<const char*, 9> kButton = {"",       "79 12",  "239 12", "399 12", "559 12",
                                                 "79 37",  "239 37", "399 37", "559 37"};
-constexpr const char* kChartIcon = "144 20";
+const std::string kChartIcon = Middle(kIconCharts);
 
 struct ChartShots {
   Shot menu;

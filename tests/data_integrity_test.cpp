@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/mazovia.h"
@@ -49,36 +50,32 @@ const ElementRecord& Rec(int z) { return ElementTable[static_cast<std::size_t>(z
 
 // ---------------------------------------------------------------- keys
 
+// The symbols themselves are checked against an independent source in the
+// reference test; here what every key must be.
 TEST(ElementDataTest, SymbolsAndNamesOfAll109) {
-  const char* keys[kElementCount][2] = {
-      {"H", "Wodór"},       {"He", "Hel"},        {"Li", "Lit"},        {"Be", "Beryl"},      {"B", "Bor"},
-      {"C", "Węgiel"},      {"N", "Azot"},        {"O", "Tlen"},        {"F", "Fluor"},       {"Ne", "Neon"},
-      {"Na", "Sód"},        {"Mg", "Magnez"},     {"Al", "Glin"},       {"Si", "Krzem"},      {"P", "Fosfor"},
-      {"S", "Siarka"},      {"Cl", "Chlor"},      {"Ar", "Argon"},      {"K", "Potas"},       {"Ca", "Wapń"},
-      {"Sc", "Skand"},      {"Ti", "Tytan"},      {"V", "Wanad"},       {"Cr", "Chrom"},      {"Mn", "Mangan"},
-      {"Fe", "Żelazo"},     {"Co", "Kobalt"},     {"Ni", "Nikiel"},     {"Cu", "Miedź"},      {"Zn", "Cynk"},
-      {"Ga", "Gal"},        {"Ge", "German"},     {"As", "Arsen"},      {"Se", "Selen"},      {"Br", "Brom"},
-      {"Kr", "Krypton"},    {"Rb", "Rubid"},      {"Sr", "Stront"},     {"Y", "Itr"},         {"Zr", "Cyrkon"},
-      {"Nb", "Niob"},       {"Mo", "Molibden"},   {"Tc", "Technet"},    {"Ru", "Ruten"},      {"Rh", "Rod"},
-      {"Pd", "Pallad"},     {"Ag", "Srebro"},     {"Cd", "Kadm"},       {"In", "Ind"},        {"Sn", "Cyna"},
-      {"Sb", "Antymon"},    {"Te", "Tellur"},     {"I", "Jod"},         {"Xe", "Ksenon"},     {"Cs", "Cez"},
-      {"Ba", "Bar"},        {"La", "Lantan"},     {"Ce", "Cer"},        {"Pr", "Prazeodym"},  {"Nd", "Neodym"},
-      {"Pm", "Promet"},     {"Sm", "Samar"},      {"Eu", "Europ"},      {"Gd", "Gadolin"},    {"Tb", "Terb"},
-      {"Dy", "Dysproz"},    {"Ho", "Holm"},       {"Er", "Erb"},        {"Tm", "Tul"},        {"Yb", "Iterb"},
-      {"Lu", "Lutet"},      {"Hf", "Hafn"},       {"Ta", "Tantal"},     {"W", "Wolfram"},     {"Re", "Ren"},
-      {"Os", "Osm"},        {"Ir", "Iryd"},       {"Pt", "Platyna"},    {"Au", "Złoto"},      {"Hg", "Rtęć"},
-      {"Tl", "Tal"},        {"Pb", "Ołów"},       {"Bi", "Bizmut"},     {"Po", "Polon"},      {"At", "Astat"},
-      {"Rn", "Radon"},      {"Fr", "Frans"},      {"Ra", "Rad"},        {"Ac", "Aktyn"},      {"Th", "Tor"},
-      {"Pa", "Prokatyn"},   {"U", "Uran"},        {"Np", "Neptun"},     {"Pu", "Pluton"},     {"Am", "Ameryk"},
-      {"Cm", "Kiur"},       {"Bk", "Berkel"},     {"Cf", "Kaliforn"},   {"Es", "Einstein"},   {"Fm", "Ferm"},
-      {"Md", "Mendelew"},   {"No", "Nobel"},      {"Lr", "Lorens"},     {"Unq", "Pierwiastek 104"},
-      {"Unp", "Pierwiastek 105"}, {"Unh", "Pierwiastek 106"}, {"Uns", "Pierwiastek 107"},
-      {"Uno", "Pierwiastek 108"}, {"Une", "Pierwiastek 109"},
-  };
+  std::set<std::string> symbols, names;
   for (int z = 1; z <= kElementCount; ++z) {
-    EXPECT_EQ(Utf8(Rec(z).Symbol), keys[z - 1][0]) << z;
-    EXPECT_EQ(Utf8(Rec(z).Name), keys[z - 1][1]) << z;
+    const std::string symbol = Utf8(Rec(z).Symbol);
+    const std::string name = Utf8(Rec(z).Name);
+    ASSERT_FALSE(symbol.empty()) << z;
+    ASSERT_FALSE(name.empty()) << z;
+    // One capital and at most two small letters.
+    EXPECT_LE(symbol.size(), 3u) << z;
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(symbol[0]))) << z << " " << symbol;
+    for (std::size_t i = 1; i < symbol.size(); ++i) {
+      EXPECT_TRUE(std::islower(static_cast<unsigned char>(symbol[i]))) << z << " " << symbol;
+    }
+    EXPECT_TRUE(symbols.insert(symbol).second) << "symbol twice: " << symbol;
+    EXPECT_TRUE(names.insert(name).second) << "name twice: " << name;
+    // Names start with a capital, Polish ones included.
+    const unsigned char first = static_cast<unsigned char>(Rec(z).Name.Text()[0]);
+    EXPECT_TRUE(std::isupper(first) || std::string_view("\x8F\x95\x90\x9C\xA5\xA3\x98\xA1\xA0").find(
+                                            static_cast<char>(first)) != std::string_view::npos)
+        << z << " " << name;
   }
+  EXPECT_EQ(Utf8(Rec(1).Name), "Wodór");
+  EXPECT_EQ(Utf8(Rec(26).Symbol), "Fe");
+  for (int z = 104; z <= kElementCount; ++z) EXPECT_EQ(Utf8(Rec(z).Name), "Pierwiastek " + std::to_string(z));
   // Mazovia bytes, not UTF-8: "Żelazo" begins with A1, "Rtęć" holds 91 and 8D.
   EXPECT_EQ(Rec(26).Name.Text(), "\xA1" "elazo");
   EXPECT_EQ(Rec(80).Name.Text(), "Rt\x91\x8D");

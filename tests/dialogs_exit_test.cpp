@@ -15,23 +15,18 @@
 #include "app/graph.h"
 #include "app/pictures.h"
 #include "app/program.h"
-#include "base/runtime.h"
+#include "platform/runtime.h"
 #include "build_info.h"
 #include "fake_device.h"
 #include "platform/sdl_device.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 
 namespace {
 
-constexpr const char* kExitIcon = "click 610 20";
+const std::string kExitIcon = "click " + Middle(kIconExit);
 constexpr const char* kTak = "click 276 274";
 constexpr const char* kNie = "click 362 274";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
 
 std::string ExitLines() {
   return std::string(TABELOR_AUTHOR_LINE_TEXT) + "\n" + TABELOR_ADDRESS_LINE1_TEXT + "\n" +
@@ -139,7 +134,7 @@ using ShutdownDeathTest = ::testing::Test;
   auto device = std::make_unique<ExitReportingDevice>();
   device->keys = {'a', 0, 30, 13};
   platform::InstallDevice(std::move(device));
-  EndProcessThrough(&platform::ExitThroughDevice);
+  EndProcessThroughDevice();
   // The console's lines go where the test can read them.
   dup2(2, 1);
   SetGraphMode(VGAHi);

@@ -15,19 +15,11 @@
 #include "base/mazovia.h"
 #include "app/mouse.h"
 #include "fake_device.h"
+#include "support/screen.h"
 #include "ui/dialogs.h"
 #include "ui/markup.h"
 
 namespace {
-
-using Picture = std::vector<std::uint8_t>;
-
-Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
-
-std::uint8_t At(const Picture& p, int x, int y) { return p[static_cast<std::size_t>(y * kScreenWidth + x)]; }
 
 // What the user does, one action each time the program has settled into
 // its wait loop (it has polled the pointer many times since the last one).

@@ -8,15 +8,9 @@
 
 #include "app/graph.h"
 #include "app/stroked_font.h"
+#include "support/screen.h"
 
 namespace {
-
-using Picture = std::vector<std::uint8_t>;
-
-Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
 
 class GraphTest : public ::testing::Test {
  protected:

@@ -2,15 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "fake_device.h"
+#include "support/hit_cases.h"
 #include "table/hot_regions.h"
 
 namespace {
-
-std::int16_t RegionAt(FakeDevice& device, int x, int y) {
-  device.pointer.x = x;
-  device.pointer.y = y;
-  return FindHotRegion();
-}
 
 TEST(HotRegionsTest, TilesAndIconsStandWhereTheLayoutPutsThem) {
   struct Case {
@@ -46,17 +41,13 @@ TEST(HotRegionsTest, EveryScreenPixelBelongsToAtMostOneRegion) {
 }
 
 TEST(HotRegionsTest, FindHotRegionAnswersForTheCursorPosition) {
-  FakeDevice& device = InstallFakeDevice();
-  struct Case {
-    int x, y, region;
-  } cases[] = {
-      {8, 5, 110},    {631, 34, 125}, {625, 119, 2},  {14, 459, 0},  // no tile in row 9, column 1
-      {47, 100, 1},   {48, 100, 0},   {285, 239, 26}, {286, 239, 27},
-      {90, 300, 0},   {90, 340, 0},   // the plain La-Lu and Ac-Lr tiles
-      {5, 93, 0},     {300, 50, 0},   {7, 5, 0},      {632, 34, 0},
-      {46, 20, 110},  {47, 20, 111},  {100, 370, 0},  // between the table and row 8
-  };
-  for (const Case& c : cases) EXPECT_EQ(RegionAt(device, c.x, c.y), c.region) << c.x << "," << c.y;
+  ExpectHits(FindHotRegion, {
+      {8, 5, 110}, {631, 34, 125}, {625, 119, 2}, {14, 459, 0},  // no tile in row 9, column 1
+      {47, 100, 1}, {48, 100, 0}, {285, 239, 26}, {286, 239, 27},
+      {90, 300, 0}, {90, 340, 0},  // the plain La-Lu and Ac-Lr tiles
+      {5, 93, 0}, {300, 50, 0}, {7, 5, 0}, {632, 34, 0},
+      {46, 20, 110}, {47, 20, 111}, {100, 370, 0},  // between the table and row 8
+  });
 }
 
 }  // namespace

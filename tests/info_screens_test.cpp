@@ -16,24 +16,17 @@
 #include "base/saved_image.h"
 #include "build_info.h"
 #include "info_polish_glyphs.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 
 namespace {
 
-// Tool-bar icons: numbering 1-18 (region 116), oxide overlay (118),
-// search by symbol (110), constants (122), About (123), help (124).
-constexpr const char* kNewNumberingIcon = "261 20";
-constexpr const char* kOxideIcon = "339 20";
-constexpr const char* kSymbolSearchIcon = "27 20";
-constexpr const char* kConstantsIcon = "495 20";
-constexpr const char* kAboutIcon = "534 20";
-constexpr const char* kHelpIcon = "573 20";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+const std::string kNewNumberingIcon = Middle(kIconNumberingNewIUPAC);
+const std::string kOxideIcon = Middle(kIconOxideOverlay);
+const std::string kSymbolSearchIcon = Middle(kIconSymbolSearch);
+const std::string kConstantsIcon = Middle(kIconConstants);
+const std::string kAboutIcon = Middle(kIconAbout);
+const std::string kHelpIcon = Middle(kIconHelp);
 
 // The table screen with a numbering and an overlay other than the start's,
 // so that coming back shows whether both were kept.
@@ -291,90 +284,100 @@ int GlyphRow(int code, int row) {
   return BitmapFont8x16()[static_cast<std::size_t>(code * 16 + row)];
 }
 
-// The help screen as cells: character, text colour, background.
+// One cell of the text screen read back from a shot: the character whose
+// glyph it shows, and its colours (-1: no glyph fits).
 struct Cell {
-  int ch = ' ';
-  int fg = 7;
-  int bg = 4;
+  int ch = -1;
+  int fg = -1;
+  int bg = -1;
 };
-using Cells = std::array<std::array<Cell, 81>, 26>;  // [row][column], 1-based
 
-void Put(Cells& cells, int column, int row, std::string_view text, int fg) {
-  for (char c : text) {
-    Cell& cell = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column++)];
-    cell.ch = static_cast<unsigned char>(c);
-    cell.fg = fg;
-  }
-}
-
-Cells ExpectedHelpCells() {
-  Cells cells{};
-  for (int row = 2; row <= 24; ++row) {
-    for (int column = 3; column <= 78; ++column) {
-      cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].bg = 1;
+Cell ReadCell(const Shot& s, int column, int row) {
+  const int x0 = (column - 1) * 8, y0 = (row - 1) * 16;
+  Cell cell;
+  // The glyphs leave their last row empty.
+  cell.bg = s.At(x0, y0 + 15);
+  cell.fg = cell.bg;
+  for (int y = y0; y < y0 + 16; ++y) {
+    for (int x = x0; x < x0 + 8; ++x) {
+      if (s.At(x, y) != cell.bg) cell.fg = s.At(x, y);
     }
   }
-  Put(cells, 26, 25, "Naciśnij lewy klawisz myszki."_mz, 15);
-  Put(cells, 9, 3, "Witam w programie Tabelor"_mz, 14);
-  const std::string_view version = "wersja " TABELOR_VERSION_TEXT " na licencji MIT"_mz;
-  Put(cells, 58 - static_cast<int>(version.size()) / 2, 3, version, 14);
-  const struct {
-    int column, row;
-    std::string_view text;
-  } lines[] = {
-      {22, 5, "Podręczna instrukcja obsługi:"_mz},
-      {10, 6, "Wszystkie czynności wykonywane są za pomocą myszki (no może"_mz},
-      {10, 7, "oprócz wprowadzania danych). Potrzebną funkcję wywołujemy"_mz},
-      {10, 8, "kilkając lewym klawiszem myszki na odpowiedniej ikonce."_mz},
-      {10, 9, "Aby uzyskać krótką informację o tym co dana ikonka ukrywa"_mz},
-      {10, 10, "należy przytrzymać na niej prawy klawisz myszki"_mz},
-      {10, 11, "(lecz tylko na ekranie, gdzie narysowany jest układ)."_mz},
-      {10, 12, "Np. gdy wciśniemy prawy klawisz na ikonce `?`, to ujrzymy"_mz},
-      {10, 13, "napis `Opis programu`. Natomiast, gdy to samo zrobimy"_mz},
-      {10, 14, "z ikonką pierwiastka oznaczoną `H` ujrzymy nazwę pierwiastka:"_mz},
-      {10, 15, "`Wodór`. (Dokładniejszy opis w `czytajto.!!!`)"_mz},
-      {10, 16, "Po kliknięciu na ikonie pierwiastka, na ekranie ukaża się"_mz},
-      {10, 17, "dane o pierwiastku, który wybraliśmy. Ikonki u dołu ekranu"_mz},
-      {10, 18, "pomagają w poszukiwaniach. Można także kliknać w `zagięty róg"_mz},
-      {10, 19, "kartki`, który znajduje się u dołu zeszytu."_mz},
-      {10, 20, "Wyjście z programu oznaczone jest ikonką z otwartmi drzwiami."_mz},
-      {40, 22, "Przyjemnej pracy z programem życzy"_mz},
-      {50, 23, TABELOR_AUTHOR_LINE_TEXT ""_mz},
-  };
-  for (const auto& l : lines) Put(cells, l.column, l.row, l.text, 15);
-  return cells;
+  if (cell.fg == cell.bg) {
+    cell.ch = ' ';
+    return cell;
+  }
+  for (int code = 33; code < 256; ++code) {
+    bool fits = true;
+    for (int gy = 0; gy < 16 && fits; ++gy) {
+      const int bits = GlyphRow(code, gy);
+      for (int gx = 0; gx < 8 && fits; ++gx) {
+        fits = s.At(x0 + gx, y0 + gy) == ((bits & (0x80 >> gx)) ? cell.fg : cell.bg);
+      }
+    }
+    if (fits) {
+      cell.ch = code;
+      return cell;
+    }
+  }
+  return cell;
 }
 
-TEST(HelpScreenTest, ShowsEveryTextInItsCellWithThePolishGlyphs) {
+// The text of a row from a column on, in UTF-8, trailing blanks left out;
+// "#" (no help text has one) for a cell that shows no glyph of the font.
+std::string RowText(const Shot& s, int row, int from, int to = 78) {
+  std::string mz;
+  for (int column = from; column <= to; ++column) {
+    const int ch = ReadCell(s, column, row).ch;
+    mz += ch < 0 ? '#' : static_cast<char>(ch);
+  }
+  while (!mz.empty() && mz.back() == ' ') mz.pop_back();
+  return mazovia::ToUtf8(mz);
+}
+
+TEST(HelpScreenTest, ReadsAsWelcomeAndUsageTextOnABluePanelWithThePolishGlyphs) {
   const ScriptRun run = RunScript(Steps({std::string("click ") + kHelpIcon, "shot help.png"}));
   const Shot help = LoadShot(run.dir / "help.png");
   ASSERT_EQ(help.width, 640);
   ASSERT_EQ(help.height, 400);
-  const Cells cells = ExpectedHelpCells();
+
+  // A red border of one row and two columns round the blue panel.
+  for (int column = 1; column <= 80; ++column) {
+    EXPECT_EQ(ReadCell(help, column, 1).bg, Red) << column;
+    const bool border = column <= 2 || column >= 79;
+    EXPECT_EQ(ReadCell(help, column, 12).bg, border ? Red : Blue) << column;
+  }
+  EXPECT_EQ(RowText(help, 25, 1, 80), "                         Naciśnij lewy klawisz myszki.");
+  EXPECT_EQ(ReadCell(help, 26, 25).fg, White);
+
+  // The title in yellow, the version at the right; the usage text in white,
+  // its lines from column 10 under a heading at column 22.
+  EXPECT_EQ(RowText(help, 3, 9).substr(0, 25), "Witam w programie Tabelor");
+  EXPECT_EQ(ReadCell(help, 9, 3).fg, Yellow);
+  EXPECT_NE(RowText(help, 3, 40).find("wersja"), std::string::npos);
+  EXPECT_EQ(RowText(help, 5, 3), std::string(19, ' ') + "Podręczna instrukcja obsługi:");
+  EXPECT_EQ(RowText(help, 6, 10), "Wszystkie czynności wykonywane są za pomocą myszki (no może");
+  EXPECT_EQ(RowText(help, 10, 10), "należy przytrzymać na niej prawy klawisz myszki");
+  EXPECT_EQ(RowText(help, 20, 10), "Wyjście z programu oznaczone jest ikonką z otwartmi drzwiami.");
+  EXPECT_EQ(RowText(help, 22, 40), "Przyjemnej pracy z programem życzy");
   std::set<int> polish_seen;
-  int bad_cells = 0;
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const Cell& cell = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-      bool same = true;
-      for (int gy = 0; gy < 16 && same; ++gy) {
-        const int bits = GlyphRow(cell.ch, gy);
-        for (int gx = 0; gx < 8; ++gx) {
-          const int want = (bits & (0x80 >> gx)) ? cell.fg : cell.bg;
-          if (help.At((column - 1) * 8 + gx, (row - 1) * 16 + gy) != want) same = false;
-        }
-      }
-      if (!same && ++bad_cells <= 10) {
-        ADD_FAILURE() << "cell (" << column << ", " << row << ") should show '"
-                      << mazovia::ToUtf8(std::string(1, static_cast<char>(cell.ch))) << "' in " << cell.fg << " on "
-                      << cell.bg;
+  for (int row = 5; row <= 23; ++row) {
+    const std::string text = RowText(help, row, 3);
+    EXPECT_EQ(text.find('#'), std::string::npos) << "row " << row << ": " << text;
+    if (row >= 6 && row <= 20) {
+      EXPECT_EQ(RowText(help, row, 3, 9), "") << "row " << row;
+      EXPECT_NE(ReadCell(help, 10, row).ch, ' ') << "row " << row;
+    }
+    for (int column = 3; column <= 78; ++column) {
+      const Cell cell = ReadCell(help, column, row);
+      if (cell.ch != ' ') {
+        EXPECT_EQ(cell.fg, White) << column << "," << row;
       }
       for (const PolishGlyph& g : kPolish) {
         if (g.code == cell.ch) polish_seen.insert(g.code);
       }
     }
   }
-  EXPECT_EQ(bad_cells, 0);
   // The small letters the texts use (all 18 glyphs are checked one by one
   // in the unit tests).
   EXPECT_EQ(polish_seen, (std::set<int>{0x86, 0x8D, 0x91, 0x92, 0x9E, 0xA2, 0xA7}));

@@ -5,25 +5,19 @@
 #include <string>
 
 #include "build_info.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 
 namespace {
 
-// The exit icon (region 125) and the help icon (124) of the tool bar.
-constexpr const char* kOnExitIcon = "610 20";
-constexpr const char* kOnHelpIcon = "575 20";
+const std::string kOnExitIcon = Middle(kIconExit);
+const std::string kOnHelpIcon = Middle(kIconHelp);
 
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
-
-TEST(StartUpTest, FailuresPrintTheirMessagesInTheOrderOfTheChecks) {
+TEST(StartUpTest, FailuresReportTheirMessagesInTheOrderOfTheChecks) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> omit;
-    std::string out;
+    std::string err;
   } cases[] = {
       {{}, {"ikony.rys"}, "\n\aBrak pliku \"ikony.rys\"\n"},
       {{}, {"qellogo.rys"}, "\n\aBrak pliku \"qellogo.rys\"\n"},
@@ -41,7 +35,9 @@ TEST(StartUpTest, FailuresPrintTheirMessagesInTheOrderOfTheChecks) {
     options.args = c.args;
     options.omit_files = c.omit;
     const ScriptRun run = RunScript("shot never.png\n", options);
-    EXPECT_EQ(run.out, c.out);
+    // Every failure goes to standard error, none to the console's output.
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
     // A failed start is not a success.
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_FALSE(std::filesystem::exists(run.dir / "never.png"));

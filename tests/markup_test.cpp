@@ -12,16 +12,10 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
+#include "support/screen.h"
 #include "ui/markup.h"
 
 namespace {
-
-using Picture = std::vector<std::uint8_t>;
-
-Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
 
 void Clear() {
   SetGraphMode(VGAHi);

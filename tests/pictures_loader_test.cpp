@@ -2,6 +2,7 @@
 // file gives, and how a short, oversized or damaged file stops the program.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -183,7 +184,40 @@ TEST_F(PictureFiles, DamagedLogoOrTitleStops) {
 TEST_F(PictureFiles, FileGoneSinceTheStartCheckStopsTheLoad) {
   fs::remove("tabelor.rys");
   if (FindPictureFile(kTitleFile)) GTEST_SKIP() << "an installed tabelor.rys is found";
-  EXPECT_EXIT(LoadPictures(), ::testing::ExitedWithCode(1), "Brak pliku tabelor\\.rys");
+  EXPECT_EXIT(LoadPictures(), ::testing::ExitedWithCode(1), "Brak pliku \"tabelor\\.rys\"");
+}
+
+TEST_F(PictureFiles, AFileThatIsThereButUnusableIsReportedAsWhatIsWrong) {
+  fs::remove("tabelor.rys");
+  if (FindPictureFile(kTitleFile)) GTEST_SKIP() << "an installed tabelor.rys is found";
+  struct Case {
+    const char* what;
+    void (*make)();
+    std::string problem;
+  } cases[] = {
+      {"nothing", [] {}, "Brak pliku \"tabelor.rys\""},
+      {"a directory", [] { fs::create_directory("tabelor.rys"); }, "\"tabelor.rys\" to nie jest plik, tylko katalog"},
+      {"a FIFO", [] { ASSERT_EQ(mkfifo("tabelor.rys", 0600), 0); }, "\"tabelor.rys\" to nie jest zwykły plik"},
+      {"a broken link", [] { fs::create_symlink("gone.rys", "tabelor.rys"); },
+       "Brak pliku \"gone.rys\", do którego prowadzi dowiązanie \"tabelor.rys\""},
+      {"a file without read permission",
+       [] {
+         WriteFile("tabelor.rys", Saved(10, 10, 1));
+         fs::permissions("tabelor.rys", fs::perms::none);
+       },
+       "Nie można odczytać pliku \"tabelor.rys\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("tabelor.rys");
+    c.make();
+    // Root reads a file whatever its permissions say.
+    if (geteuid() == 0 && c.problem.rfind("Nie można", 0) == 0) continue;
+    EXPECT_EQ(PictureFileProblem(kTitleFile), c.problem);
+  }
+  fs::remove_all("tabelor.rys");
+  // A FIFO is never opened, so nothing waits for a writer.
+  EXPECT_EQ(PictureFileProblem(kIconFile), "");
 }
 
 // Removes a file when the test ends, however it ends.

@@ -1,9 +1,15 @@
 // The script runner as a program: its command line, its own complaints,
 // and the watchdog that ends a program stuck without polling.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "platform/script.h"
 #include "platform/script_command_line.h"
 #include "support/script_run.h"
 #include "table/hot_regions.h"
@@ -48,7 +54,7 @@ TEST(PlatformRunner, CommandLineOptions) {
       {{"s.txt", "--graphics-error"}, "--graphics-error needs a whole number"},
       {{"--timeout", "-1", "s.txt"}, "--timeout needs a number of seconds"},
       {{"--timeout", "1.5", "s.txt"}, "--timeout needs a number of seconds"},
-      {{"--fast", "s.txt"}, "unknown option --fast"},
+      {{"--fast", "s.txt"}, "unknown option \"--fast\""},
   };
   for (const Bad& b : bad) {
     EXPECT_NE(Parse(b.args, c).find(b.message), std::string::npos) << b.message;
@@ -66,7 +72,7 @@ TEST(PlatformRunner, ScriptErrorsStopBeforeTheProgramStarts) {
   options.args = {"--bogus"};
   const ScriptRun usage = RunScript("shot a.png\n", options);
   EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.err.find("unknown option --bogus"), std::string::npos) << usage.err;
+  EXPECT_NE(usage.err.find("unknown option \"--bogus\""), std::string::npos) << usage.err;
   EXPECT_NE(usage.err.find("usage: tabelor-script"), std::string::npos) << usage.err;
 }
 
@@ -88,6 +94,136 @@ TEST(PlatformRunner, StandInPicturesLoad) {
     EXPECT_EQ(shot.At(r.x1 + 5, r.y1 + 2), i % 16) << "icon " << i;
     EXPECT_EQ(shot.At(r.x1 + 31, r.y1 + 26), i % 16) << "icon " << i;
   }
+}
+
+// A directory of the test's own for files the runner is given by name.
+std::filesystem::path PlaceFor(const char* test) {
+  const auto dir = std::filesystem::path(TABELOR_TEST_OUTPUT_DIR) / "runner-files" / test;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(PlatformRunner, ScriptsThatCannotBeReadAreRefusedInTime) {
+  const auto dir = PlaceFor("unreadable");
+  std::filesystem::create_directory(dir / "adir");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  {
+    std::ofstream locked(dir / "locked.txt");
+    locked << "shot a.png\n";
+  }
+  std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::none);
+  const bool root = geteuid() == 0;
+
+  struct Case {
+    std::string script;
+    int timeout;
+    int status;
+    std::string message;
+    double within_seconds;
+  } cases[] = {
+      {(dir / "adir").string(), 30, 2, "cannot read " + (dir / "adir").string() + ": Is a directory", 5},
+      {(dir / "missing.txt").string(), 30, 2, "cannot read " + (dir / "missing.txt").string() + ": No such file", 5},
+      // Bytes without end: refused at the size limit, long before the timeout.
+      {"/dev/zero", 30, 2, "/dev/zero:1: the script is longer than 4 MiB", 5},
+      // A FIFO nobody writes to: the timeout ends the wait.
+      {(dir / "fifo").string(), 1, 124, "timeout after 1 s", 5},
+      {(dir / "locked.txt").string(), 30, 2, "cannot read " + (dir / "locked.txt").string() + ": Permission denied", 5},
+  };
+  for (const Case& c : cases) {
+    if (root && c.script.find("locked") != std::string::npos) continue;  // root reads anything
+    ScriptRunOptions options;
+    options.script_path = c.script;
+    options.timeout_seconds = c.timeout;
+    const ScriptRun run = RunScript("", options);
+    EXPECT_EQ(run.status, c.status) << c.script << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << ": " << run.err;
+    EXPECT_LT(run.seconds, c.within_seconds) << c.script;
+    EXPECT_EQ(run.out, "") << c.script;
+  }
+}
+
+TEST(PlatformRunner, AStopSignalWhileTheScriptIsReadEndsAtOnce) {
+  const auto dir = PlaceFor("signal-while-reading");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  // Nothing writes to the FIFO: the runner waits in reading it until the
+  // signal comes.
+  ScriptRunOptions options;
+  options.script_path = (dir / "fifo").string();
+  options.started = [](int pid) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGTERM);
+  };
+  const ScriptRun run = RunScript("", options);
+  EXPECT_EQ(run.status, 128 + SIGTERM) << run.err;
+  EXPECT_LT(run.seconds, 5);
+}
+
+TEST(PlatformRunner, LongLinesAndLongScriptsAreRefusedNamingTheLine) {
+  const std::string a_line(platform::kMaxScriptLineBytes - 5, 'a');
+  const std::string wait_lines = [] {
+    std::string s;
+    while (s.size() <= platform::kMaxScriptBytes) s += "wait 1\n";
+    return s;
+  }();
+  struct Case {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      // "type " and the text make a line of exactly the limit: it is fine,
+      // one byte more is not.
+      {"move 1 1\ntype " + a_line + "\ntype " + a_line + "a\n", "script.txt:3: line longer than 4096 bytes"},
+      {wait_lines, "script.txt:" + std::to_string(platform::kMaxScriptBytes / 7 + 1) + ": the script is longer than 4 MiB"},
+      {"type " + std::string(10'000'000, 'x') + "\n", "script.txt:1: the script is longer than 4 MiB"},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run = RunScript(c.script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tabelor-script: " + c.message + "\n");
+    EXPECT_LT(run.seconds, 10);
+  }
+}
+
+TEST(PlatformRunner, ParsingTakesMemoryInProportionToTheScript) {
+  // Nearly the largest script there may be, all typed text, with a bad last
+  // line so that the program never starts: what it took is the parse's.
+  std::string script;
+  const std::string line = "type " + std::string(platform::kMaxScriptLineBytes - 5, 'x') + "\n";
+  while (script.size() + line.size() < platform::kMaxScriptBytes - 16) script += line;
+  script += "bogus\n";
+  const ScriptRun small = RunScript("bogus\n");
+  const ScriptRun big = RunScript(script);
+  ASSERT_EQ(big.status, 2) << big.err;
+  EXPECT_NE(big.err.find("unknown step \"bogus\""), std::string::npos) << big.err;
+  // A few times the script's 4 MiB at most, where a step for every
+  // character took a hundred times them.
+  const long script_kib = static_cast<long>(script.size() / 1024);
+  EXPECT_LT(big.max_rss_kib - small.max_rss_kib, 8 * script_kib) << big.max_rss_kib << " KiB against " << small.max_rss_kib;
+}
+
+TEST(PlatformRunner, BadTextIsQuotedShortAndEscaped) {
+  struct Case {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"\x1b]0;owned\x07\x1b[31m", "unknown step \"\\x1b]0;owned\\x07\\x1b[31m\""},
+      {std::string(3'000, 'w'), "unknown step \"" + std::string(60, 'w') + "\"..."},
+      {"key \"\\\x9b", "unknown key \"\\\"\\\\\\x9b\""},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run = RunScript("move 1 1\n" + c.line + "\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tabelor-script: script.txt:2: " + c.message + "\n");
+  }
+}
+
+TEST(PlatformRunner, LostExitLinesAreARunTimeStop) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ScriptRunOptions options;
+  options.stdout_path = "/dev/full";
+  const ScriptRun run = RunScript("click 621 20\nclick 276 274\n", options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Błąd zapisu na standardowe wyjście.\n");
 }
 
 using PlatformRunnerDeathTest = ::testing::Test;

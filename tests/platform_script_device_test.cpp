@@ -1,11 +1,16 @@
 // The script device: when steps are taken, what they do, virtual time.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "platform/process.h"
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "support/script_run.h"
@@ -207,5 +212,27 @@ TEST_F(PlatformScriptDeviceDeathTest, ExitStatusIsTheProgramsAndShotFailuresName
         ScriptDevice device = MakeDevice("\nshot /nonexistent/dir/x.png\n");
         for (;;) device.ReadPointer();
       },
-      ::testing::ExitedWithCode(2), "t.txt:2: cannot write /nonexistent/dir/x.png");
+      ::testing::ExitedWithCode(2), "t.txt:2: cannot write \"/nonexistent/dir/x.png\"");
+}
+
+TEST_F(PlatformScriptDeviceDeathTest, StopSignalShutsDownAsClosingWouldThenEndsWith128PlusIt) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          platform::CatchStopSignals(nullptr);
+          // Many steps, so that only the signal ends the run.
+          std::string steps;
+          for (int i = 0; i < 100000; ++i) steps += i % 2 != 0 ? "move 1 1\n" : "move 2 2\n";
+          ScriptDevice device = MakeDevice(steps.c_str());
+          device.SetQuitHandler([] {
+            std::fputs("shutting down\n", stderr);
+            std::exit(platform::ExitStatus(0));
+          });
+          platform::AcceptStopRequests();
+          device.ReadPointer();
+          kill(getpid(), signal);
+          for (;;) device.ReadPointer();
+        },
+        ::testing::ExitedWithCode(128 + signal), "shutting down");
+  }
 }

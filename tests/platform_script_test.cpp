@@ -59,12 +59,9 @@ TEST(PlatformScript, ClickIsMovePressRelease) {
 TEST(PlatformScript, TypeTakesTheRestOfTheLineAsIs) {
   const auto script = ParseScript("type Fe  #1 x\n", "s.txt");
   ASSERT_EQ(script.error, "");
-  const std::string expected = "Fe  #1 x";
-  ASSERT_EQ(script.steps.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(script.steps[i].kind, StepKind::Key);
-    EXPECT_EQ(script.steps[i].key, KeyBytes::Char(static_cast<std::uint8_t>(expected[i])));
-  }
+  ASSERT_EQ(script.steps.size(), 1u);
+  EXPECT_EQ(script.steps[0].kind, StepKind::Type);
+  EXPECT_EQ(script.steps[0].text, "Fe  #1 x");
 }
 
 TEST(PlatformScript, CommentsBlankLinesAndLineEnds) {

@@ -6,23 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "support/screen.h"
 #include "support/script_run.h"
 
 namespace {
 
-// Tool-bar icons 110 (symbol), 111 (name), 112 (atomic number).
-constexpr const char* kSymbolIcon = "click 27 20";
-constexpr const char* kNameIcon = "click 66 20";
-constexpr const char* kNumberIcon = "click 105 20";
+const std::string kSymbolIcon = "click " + Middle(kIconSymbolSearch);
+const std::string kNameIcon = "click " + Middle(kIconNameSearch);
+const std::string kNumberIcon = "click " + Middle(kIconNumberSearch);
 // The card's "Wroc" button and the message box's "OK".
 constexpr const char* kCardBack = "click 592 466";
 constexpr const char* kMessageOk = "click 320 274";
-
-std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
 
 struct Rect {
   int x1, y1, x2, y2;
@@ -75,7 +69,7 @@ TEST_F(SearchDialogsTest, EntriesThatFindAnElementOpenItsCard) {
   ASSERT_EQ(table.width, 640);
   struct Case {
     const char* what;
-    const char* icon;
+    std::string icon;
     std::vector<std::string> keys;
     const char* card;
   } cases[] = {
@@ -106,7 +100,7 @@ TEST_F(SearchDialogsTest, EntriesThatFindNothingSayIt) {
   const Shot table = Reference("table.png");
   struct Case {
     const char* what;
-    const char* icon;
+    std::string icon;
     std::vector<std::string> keys;
   } cases[] = {
       {"symbol in lower case", kSymbolIcon, {"type fe"}},
@@ -145,7 +139,7 @@ TEST_F(SearchDialogsTest, EachPromptShowsWhatIsTypedAndEscLeavesTheScreenAsItWas
   const Shot table = Reference("table.png");
   struct Case {
     const char* what;
-    const char* icon;
+    std::string icon;
     std::string keys;
     Rect box;
     Rect input;  // where the typed text goes
@@ -185,7 +179,7 @@ TEST_F(SearchDialogsTest, EachPromptShowsWhatIsTypedAndEscLeavesTheScreenAsItWas
 TEST_F(SearchDialogsTest, AfterEscTheTableScreenGoesOnAsBefore) {
   // Esc leaves Selection at 1976 or at the icon's number, which no action
   // matches: the next click on a tile opens its card as usual.
-  for (const char* icon : {kNumberIcon, kSymbolIcon, kNameIcon}) {
+  for (const std::string& icon : {kNumberIcon, kSymbolIcon, kNameIcon}) {
     SCOPED_TRACE(icon);
     const ScriptRun run = RunScript(Steps({icon, "type 1", "key esc", "shot after.png", "click 268 220",
                                            "shot card.png"}));

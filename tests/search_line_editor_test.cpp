@@ -14,6 +14,7 @@
 #include "base/mazovia.h"
 #include "fake_device.h"
 #include "search/line_editor.h"
+#include "support/screen.h"
 
 namespace {
 
@@ -80,13 +81,6 @@ std::vector<Key> Join(std::initializer_list<std::vector<Key>> parts) {
 }
 
 std::vector<Key> K(int byte) { return {{byte}}; }
-
-using Picture = std::vector<std::uint8_t>;
-
-Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
 
 class LineEditorTest : public ::testing::Test {
  protected:

@@ -12,10 +12,12 @@
 #include "app/fonts.h"
 #include "app/graph.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "search/search_dialogs.h"
+#include "support/screen.h"
+#include "table/hot_regions.h"
 
 namespace {
 
@@ -24,11 +26,6 @@ void InstallScript(const std::string& text) {
   ASSERT_EQ(script.error, "");
   platform::InstallDevice(std::make_unique<platform::ScriptDevice>(std::move(script.steps), "test",
                                                                    platform::ScriptDeviceOptions{}));
-}
-
-std::vector<std::uint8_t> Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return {p, p + kScreenWidth * kScreenHeight};
 }
 
 enum Search { ByNumber, BySymbol, ByName };
@@ -45,19 +42,19 @@ TEST(SearchSelectionTest, SelectionAfterEachOutcome) {
     std::string script;
     std::int16_t after;
   } cases[] = {
-      {"Esc by number", ByNumber, 112, "type 12\nkey esc\n", 1976},
-      {"Esc by symbol", BySymbol, 110, "type Fe\nkey esc\n", 110},
-      {"Esc by name", ByName, 111, "key esc\n", 111},
-      {"number 0", ByNumber, 112, "type 0\nkey enter\nclick 320 274\n", 0},
-      {"number 110", ByNumber, 112, "type 110\nkey enter\nclick 320 274\n", 0},
-      {"symbol fe", BySymbol, 110, "type fe\nkey enter\nclick 320 274\n", 0},
-      {"empty name", ByName, 111, "key enter\nclick 320 274\n", 0},
+      {"Esc by number", ByNumber, kIconNumberSearch, "type 12\nkey esc\n", 1976},
+      {"Esc by symbol", BySymbol, kIconSymbolSearch, "type Fe\nkey esc\n", kIconSymbolSearch},
+      {"Esc by name", ByName, kIconNameSearch, "key esc\n", kIconNameSearch},
+      {"number 0", ByNumber, kIconNumberSearch, "type 0\nkey enter\nclick 320 274\n", 0},
+      {"number 110", ByNumber, kIconNumberSearch, "type 110\nkey enter\nclick 320 274\n", 0},
+      {"symbol fe", BySymbol, kIconSymbolSearch, "type fe\nkey enter\nclick 320 274\n", 0},
+      {"empty name", ByName, kIconNameSearch, "key enter\nclick 320 274\n", 0},
       // Found: the card opens on the element and "Wroc" leaves it.
-      {"number 26", ByNumber, 112, "type 26\nkey enter\nclick 592 466\n", 26},
-      {"symbol Une", BySymbol, 110, "type Une\nkey enter\nclick 592 466\n", 109},
-      {"name Wodór", ByName, 111, "type Wod\nkey alt+o\ntype r\nkey enter\nclick 592 466\n", 1},
+      {"number 26", ByNumber, kIconNumberSearch, "type 26\nkey enter\nclick 592 466\n", 26},
+      {"symbol Une", BySymbol, kIconSymbolSearch, "type Une\nkey enter\nclick 592 466\n", 109},
+      {"name Wodór", ByName, kIconNameSearch, "type Wod\nkey alt+o\ntype r\nkey enter\nclick 592 466\n", 1},
       // The card's ">" moves on before "Wroc": the card's element stays.
-      {"number 8, then the next element", ByNumber, 112, "type 8\nkey enter\nclick 319 466\nclick 592 466\n", 9},
+      {"number 8, then the next element", ByNumber, kIconNumberSearch, "type 8\nkey enter\nclick 319 466\nclick 592 466\n", 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -405,6 +405,7 @@ void WriteScript(const std::filesystem::path& path, const std::vector<ScriptStep
       case StepKind::Caps: out << "caps " << (s.on ? "on" : "off") << '\n'; break;
       case StepKind::Shift: out << "shift " << (s.left_shift ? "left" : "none") << '\n'; break;
       case StepKind::Wait: out << "wait " << s.milliseconds << '\n'; break;
+      case StepKind::Type: out << "type " << s.text << '\n'; break;
       case StepKind::Shot: break;
     }
   }

@@ -11,8 +11,6 @@
 
 namespace {
 
-using table_test::Middle;
-using table_test::Steps;
 
 struct Box {
   int left, top, right, bottom;
@@ -60,9 +58,9 @@ void ExpectHint(const Shot& shot, const Shot& start, Box b, const std::string& w
 }
 
 TEST(HintTest, TheLongestIconTextFillsItsField) {
-  EXPECT_EQ(HintTexts[112 - 110].Length, 43);
-  EXPECT_EQ(HintTexts[112 - 110].Text(), "Szukanie pierwiastka według liczby atomowej"_mz);
-  EXPECT_EQ(HintTexts[119 - 110].Text(), "Metal, niemetal, połmetal"_mz);
+  EXPECT_EQ(HintTexts[kIconNumberSearch - kFirstIcon].Length, 43);
+  EXPECT_EQ(HintTexts[kIconNumberSearch - kFirstIcon].Text(), "Szukanie pierwiastka według liczby atomowej"_mz);
+  EXPECT_EQ(HintTexts[kIconMetalOverlay - kFirstIcon].Text(), "Metal, niemetal, połmetal"_mz);
 }
 
 TEST(HintTest, LabelsStandUnderTheirRegionAndLeaveTheScreenAsItWas) {

@@ -12,13 +12,8 @@
 
 namespace {
 
-using table_test::At;
 using table_test::ColoursLeftToRight;
-using table_test::Middle;
-using table_test::Picture;
 using table_test::ShotOfScreen;
-using table_test::Snapshot;
-using table_test::Steps;
 
 void FillScreen(int colour) {
   SetFillStyle(SolidFill, colour);
@@ -252,17 +247,17 @@ TEST_F(LegendTest, ALegendDrawnOverAnotherIsTheSameAsOneDrawnFresh) {
 TEST(NumberingScriptTest, EachNumberingAndTheOneInForceChosenAgain) {
   const ScriptRun run = RunScript(Steps({
       "shot start.png",
-      "click " + Middle(114),  // CAS is in force from the start
+      "click " + Middle(kIconNumberingCAS),  // CAS is in force from the start
       "shot cas_again.png",
-      "click " + Middle(115),
+      "click " + Middle(kIconNumberingOldIUPAC),
       "shot old.png",
-      "click " + Middle(115),
+      "click " + Middle(kIconNumberingOldIUPAC),
       "shot old_again.png",
-      "click " + Middle(116),
+      "click " + Middle(kIconNumberingNewIUPAC),
       "shot new.png",
-      "click " + Middle(116),
+      "click " + Middle(kIconNumberingNewIUPAC),
       "shot new_again.png",
-      "click " + Middle(114),
+      "click " + Middle(kIconNumberingCAS),
       "shot cas.png",
   }));
   const Shot start = LoadShot(run.dir / "start.png");

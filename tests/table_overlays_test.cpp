@@ -13,10 +13,6 @@
 namespace {
 
 using table_test::DotCentre;
-using table_test::Middle;
-using table_test::Picture;
-using table_test::Snapshot;
-using table_test::Steps;
 
 bool In(int z, std::initializer_list<int> set) { return std::set<int>(set).count(z) != 0; }
 bool Between(int z, int a, int b) { return a <= z && z <= b; }
@@ -59,11 +55,12 @@ struct Overlay {
 
 std::vector<Overlay> Overlays() {
   return {
-      {"block", ShowBlockOverlay, BlockColour, {9, 13, 15, 14}, &BlockOverlayOn, 117},
-      {"oxide", ShowOxideOverlay, OxideColour, {7, 10, 0, 4}, &OxideOverlayOn, 118},
-      {"metal", ShowMetalOverlay, MetalColour, {7, 1, 13, 14}, &MetalOverlayOn, 119},
-      {"trace", ShowTraceOverlay, TraceColour, {7, 12}, &TraceOverlayOn, 120},
-      {"occurrence", ShowOccurrenceOverlay, OccurrenceColour, {7, 11, 9, 15}, &OccurrenceOverlayOn, 121},
+      {"block", ShowBlockOverlay, BlockColour, {9, 13, 15, 14}, &BlockOverlayOn, kIconBlockOverlay},
+      {"oxide", ShowOxideOverlay, OxideColour, {7, 10, 0, 4}, &OxideOverlayOn, kIconOxideOverlay},
+      {"metal", ShowMetalOverlay, MetalColour, {7, 1, 13, 14}, &MetalOverlayOn, kIconMetalOverlay},
+      {"trace", ShowTraceOverlay, TraceColour, {7, 12}, &TraceOverlayOn, kIconTraceOverlay},
+      {"occurrence", ShowOccurrenceOverlay, OccurrenceColour, {7, 11, 9, 15}, &OccurrenceOverlayOn,
+       kIconOccurrenceOverlay},
   };
 }
 
@@ -88,7 +85,7 @@ TEST_F(OverlayTest, EveryTilesDotTakesTheColourOfItsElement) {
     for (int z = 1; z <= 109; ++z) {
       colours[static_cast<std::size_t>(z)] = o.colour(z);
       if (o.colour(z) < 0) {
-        const int c = table_test::At(shown, DotCentre(z).x, DotCentre(z).y);
+        const int c = At(shown, DotCentre(z).x, DotCentre(z).y);
         EXPECT_TRUE(o.colours.count(c) != 0 && c != 7) << o.name << " " << z << " " << c;
         colours[static_cast<std::size_t>(z)] = c;
       }
@@ -189,14 +186,14 @@ TEST(OverlayScriptTest, EachOverlayWithItsLegendAndOffAgain) {
 
 TEST(OverlayScriptTest, AnotherOverlaysIconReplacesTheOverlayInForce) {
   const ScriptRun run = RunScript(Steps({
-      "click " + Middle(121),  // occurrence, the longest explanation
-      "click " + Middle(119),  // metal replaces it
+      "click " + Middle(kIconOccurrenceOverlay),  // occurrence, the longest explanation
+      "click " + Middle(kIconMetalOverlay),  // metal replaces it
       "shot replaced.png",
-      "click " + Middle(121),
-      "click " + Middle(121),
-      "click " + Middle(119),  // metal over plain tiles
+      "click " + Middle(kIconOccurrenceOverlay),
+      "click " + Middle(kIconOccurrenceOverlay),
+      "click " + Middle(kIconMetalOverlay),  // metal over plain tiles
       "shot direct.png",
-      "click " + Middle(119),
+      "click " + Middle(kIconMetalOverlay),
       "shot off.png",
   }));
   const Shot replaced = LoadShot(run.dir / "replaced.png");

@@ -13,9 +13,6 @@
 
 namespace {
 
-using table_test::At;
-using table_test::Picture;
-using table_test::Snapshot;
 
 struct Rect {
   int x1, y1, x2, y2;

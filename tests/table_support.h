@@ -13,23 +13,13 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "fake_device.h"
+#include "support/screen.h"
 #include "support/script_run.h"
 #include "table/hot_regions.h"
 
 namespace table_test {
-
-using Picture = std::vector<std::uint8_t>;
-
-inline Picture Snapshot() {
-  const std::uint8_t* p = FrameBuffer();
-  return Picture(p, p + kScreenWidth * kScreenHeight);
-}
-
-inline std::uint8_t At(const Picture& p, int x, int y) {
-  return p[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
-}
 
 inline void SetFlags(bool cas, bool old_iupac, bool new_iupac) {
   NumberingCAS = cas;
@@ -58,18 +48,6 @@ class DrawingTest : public ::testing::Test {
     ClearOverlayFlags();
   }
 };
-
-inline std::string Steps(std::initializer_list<std::string> lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
-
-// "X Y" of the middle of a region, for move and click steps.
-inline std::string Middle(int region) {
-  const HotRegion& r = HotRegions[static_cast<std::size_t>(region)];
-  return std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2);
-}
 
 // Centre of the overlay dot of tile z.
 struct Point {

@@ -1,13 +1,13 @@
 // tabelor-script: the program run headless from a script, with virtual
 // time and screenshots; how every screen is tested.
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/program.h"
 #include "platform/device.h"
+#include "platform/process.h"
 #include "platform/script.h"
 #include "platform/script_command_line.h"
 #include "platform/script_device.h"
@@ -22,22 +22,27 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file, so that none takes the console's place.
+  if (!platform::MakeStandardDescriptorsValid()) return 2;
+  platform::CatchStopSignals(nullptr);
+
   platform::ScriptCommandLine command;
   const std::string error = platform::ParseScriptCommandLine(argc, argv, command);
   if (!error.empty()) Complain(error + "\n" + std::string(platform::kScriptUsage));
 
-  std::ifstream file(command.script, std::ios::binary);
-  if (!file) Complain("cannot read " + command.script);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) Complain("cannot read " + command.script);
+  // The timeout covers reading too: a FIFO without a writer, a slow pipe.
+  platform::StartWatchdog(command.timeout_seconds);
+  std::string text;
+  const std::string read_error = platform::ReadScriptFile(command.script, text);
+  if (!read_error.empty()) Complain(read_error);
 
   // The whole script is checked before the program starts.
-  platform::ParsedScript script = platform::ParseScript(text.str(), command.script);
+  platform::ParsedScript script = platform::ParseScript(text, command.script);
   if (!script.error.empty()) Complain(script.error);
+  text = std::string();
 
-  platform::StartWatchdog(command.timeout_seconds);
   platform::InstallDevice(
       std::make_unique<platform::ScriptDevice>(std::move(script.steps), command.script, command.device));
+  platform::AcceptStopRequests();
   ProgramMain();
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/console.h"
-#include "base/runtime.h"
+#include "platform/runtime.h"
 #include "app/screen.h"
 #include "platform/device.h"
 
@@ -16,10 +16,7 @@ void InitMouse(std::int16_t x, std::int16_t y) {
   visible_counter = -1;
   NotifyCursorChanged();
   if (!platform::TheDevice().HasPointer()) {
-    WriteConsoleLine("");
-    WriteConsoleLine("Program wymaga zainstalowanej myszki!");
-    WriteConsole("\a");
-    EndProcess(1);
+    FailureStop("\nProgram wymaga zainstalowanej myszki!\n\a");
   }
   SetMousePos(x, y);
 }

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "app/graph.h"
-#include "base/runtime.h"
 #include "base/saved_image.h"
+#include "platform/runtime.h"
 
 std::array<std::vector<std::uint8_t>, 17> IconImages;
 std::uint16_t IconImageSize = 0;
@@ -59,7 +59,7 @@ std::string Dimensions(const Promise& p) { return std::to_string(p.width) + " ×
 
 File OpenPicture(std::string_view name, std::string& path) {
   const auto found = FindPictureFile(name);
-  if (!found) RunTimeError("Brak pliku " + std::string(name) + ".");
+  if (!found) RunTimeError(PictureFileProblem(name) + ".");
   path = *found;
   File f(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!f) RunTimeError("Nie można otworzyć pliku " + path + ".");
@@ -129,22 +129,60 @@ void Release(std::vector<std::uint8_t>& buffer) {
 
 }  // namespace
 
-std::optional<std::string> FindPictureFile(std::string_view name) {
+namespace {
+
+// Where a picture file is looked for, in order: the current directory, then
+// beside the executable, so that a program started from elsewhere (a
+// desktop menu, another directory) still finds what came with it, then
+// share/tabelor under the executable's prefix (an install under any
+// prefix).
+std::vector<std::filesystem::path> PictureCandidates(std::string_view name) {
   const std::filesystem::path file{std::string(name)};
-  if (IsReadableFile(file)) return file.string();
-  // Beside the executable, so that a program started from elsewhere (a
-  // desktop menu, another directory) still finds what came with it.
+  std::vector<std::filesystem::path> candidates{file};
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::nullopt;
+  if (ec) return candidates;
   const auto bin = exe.parent_path();
-  const auto beside = bin / file;
-  if (IsReadableFile(beside)) return beside.string();
-  // Installed: bin/tabelor with its data in share/tabelor under the same
-  // prefix, whatever the prefix is.
-  const auto installed = bin.parent_path() / "share" / "tabelor" / file;
-  if (IsReadableFile(installed)) return installed.string();
+  candidates.push_back(bin / file);
+  candidates.push_back(bin.parent_path() / "share" / "tabelor" / file);
+  return candidates;
+}
+
+// What keeps a file that is there from being read as a picture, in the
+// words of "Brak pliku"; empty when nothing does.
+std::string WhatIsWrong(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(path, ec);
+  if (ec || !fs::exists(link)) return {};
+  const auto quote = [](const fs::path& p) { return "\"" + p.string() + "\""; };
+  const fs::file_status target = fs::status(path, ec);
+  if (fs::is_symlink(link) && !fs::exists(target)) {
+    return "Brak pliku " + quote(fs::read_symlink(path, ec)) + ", do którego prowadzi dowiązanie " + quote(path);
+  }
+  if (fs::is_directory(target)) return quote(path) + " to nie jest plik, tylko katalog";
+  if (!fs::is_regular_file(target)) return quote(path) + " to nie jest zwykły plik";
+  if (!IsReadableFile(path)) return "Nie można odczytać pliku " + quote(path);
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> FindPictureFile(std::string_view name) {
+  for (const auto& path : PictureCandidates(name)) {
+    if (IsReadableFile(path)) return path.string();
+  }
   return std::nullopt;
+}
+
+std::string PictureFileProblem(std::string_view name) {
+  if (FindPictureFile(name)) return {};
+  // The first place that has something of the name says what is wrong.
+  for (const auto& path : PictureCandidates(name)) {
+    std::string problem = WhatIsWrong(path);
+    if (!problem.empty()) return problem;
+  }
+  return "Brak pliku \"" + std::string(name) + "\"";
 }
 
 void LoadPictures() {

@@ -8,7 +8,7 @@
 #include "base/mazovia.h"
 #include "app/mouse.h"
 #include "app/pictures.h"
-#include "base/runtime.h"
+#include "platform/runtime.h"
 #include "app/screen.h"
 #include "build_info.h"
 #include "card/card.h"
@@ -23,37 +23,26 @@
 #include "table/legend.h"
 #include "table/overlays.h"
 #include "table/table_screen.h"
-#include "ui/bevel.h"
+#include "ui/buttons.h"
 #include "ui/dialogs.h"
 
-std::int16_t Selection = 0;
 std::uint16_t StartTextMode = CO80;
-bool NumberingCAS = true, NumberingOldIUPAC = false, NumberingNewIUPAC = false;
-bool OxideOverlayOn = false, MetalOverlayOn = false, TraceOverlayOn = false, OccurrenceOverlayOn = false,
-     BlockOverlayOn = false;
 
 namespace {
 
-// Start-up failures keep their messages but end with status 1, so that
-// whatever started the program can tell a failure from a normal exit.
-constexpr int kStartFailure = 1;
+// Start-up failures keep their messages but end with status 1 (FailureStop),
+// so that whatever started the program can tell a failure from a normal
+// exit; like every failure they go to standard error.
 
 void CheckFileExists(std::string_view name) {
-  if (FindPictureFile(name)) return;
-  WriteConsoleLine("");
-  std::string line = "\aBrak pliku \"";
-  line += name;
-  line += '"';
-  WriteConsoleLine(line);
-  EndProcess(kStartFailure);
+  const std::string problem = PictureFileProblem(name);
+  if (problem.empty()) return;
+  FailureStop("\n\a" + problem + "\n");
 }
 
 void CheckVGA() {
   if (platform::TheDevice().HasDisplay()) return;
-  WriteConsoleLine("");
-  WriteConsoleLine("Program wymaga karty VGA (najlepiej kolorowej)!");
-  WriteConsole("\a");
-  EndProcess(kStartFailure);
+  FailureStop("\nProgram wymaga karty VGA (najlepiej kolorowej)!\n\a");
 }
 
 void StartGraphics() {
@@ -62,11 +51,8 @@ void StartGraphics() {
   InitGraph(driver, mode, "");
   const int code = GraphResult();
   if (code == grOk) return;
-  WriteConsoleLine("");
-  WriteConsoleLine("Blad podczas inicjalizacji trybu graficznego");
-  WriteConsoleLine("   Kod bledu : " + std::to_string(code) + " - " + GraphErrorMsg(code));
-  WriteConsole("\a");
-  EndProcess(kStartFailure);
+  FailureStop("\nBlad podczas inicjalizacji trybu graficznego\n   Kod bledu : " + std::to_string(code) + " - " +
+              mazovia::ToUtf8(GraphErrorMsg(code)) + "\n\a");
 }
 
 // A numbering already in force is left alone: nothing is drawn.
@@ -106,44 +92,27 @@ void ExitQuestion() {
 void Dispatch() {
   // Rows are tested one after another on the current Selection, which the
   // called routines may change.
-  if (Selection >= 1 && Selection <= 109) ShowElementCard();
-  if (Selection == 110) SearchBySymbol();
-  if (Selection == 111) SearchByName();
-  if (Selection == 112) SearchByNumber();
-  if (Selection == 113) ChartMenu();
-  if (Selection == 114) NumberingChoice(NumberingCAS);
-  if (Selection == 115) NumberingChoice(NumberingOldIUPAC);
-  if (Selection == 116) NumberingChoice(NumberingNewIUPAC);
-  if (Selection == 117) OverlayToggle(BlockOverlayOn);
-  if (Selection == 118) OverlayToggle(OxideOverlayOn);
-  if (Selection == 119) OverlayToggle(MetalOverlayOn);
-  if (Selection == 120) OverlayToggle(TraceOverlayOn);
-  if (Selection == 121) OverlayToggle(OccurrenceOverlayOn);
-  if (Selection == 122) ShowConstantsPage();
-  if (Selection == 123) ShowAbout();
-  if (Selection == 124) ShowHelp();
-  if (Selection == 125) ExitQuestion();
+  if (Selection >= 1 && Selection < kFirstIcon) ShowElementCard();
+  if (Selection == kIconSymbolSearch) SearchBySymbol();
+  if (Selection == kIconNameSearch) SearchByName();
+  if (Selection == kIconNumberSearch) SearchByNumber();
+  if (Selection == kIconCharts) ChartMenu();
+  if (Selection == kIconNumberingCAS) NumberingChoice(NumberingCAS);
+  if (Selection == kIconNumberingOldIUPAC) NumberingChoice(NumberingOldIUPAC);
+  if (Selection == kIconNumberingNewIUPAC) NumberingChoice(NumberingNewIUPAC);
+  if (Selection == kIconBlockOverlay) OverlayToggle(BlockOverlayOn);
+  if (Selection == kIconOxideOverlay) OverlayToggle(OxideOverlayOn);
+  if (Selection == kIconMetalOverlay) OverlayToggle(MetalOverlayOn);
+  if (Selection == kIconTraceOverlay) OverlayToggle(TraceOverlayOn);
+  if (Selection == kIconOccurrenceOverlay) OverlayToggle(OccurrenceOverlayOn);
+  if (Selection == kIconConstants) ShowConstantsPage();
+  if (Selection == kIconAbout) ShowAbout();
+  if (Selection == kIconHelp) ShowHelp();
+  if (Selection == kIconExit) ExitQuestion();
 }
 
 void PressAndTrack() {
-  do {
-    Selection = FindHotRegion();
-    if (Selection > 0) {
-      const HotRegion& r = HotRegions[static_cast<std::size_t>(Selection)];
-      if (!MouseButtonsAre(1)) {
-        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 2);
-      } else {
-        HideMouse();
-        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 1);
-        ShowMouse();
-        while (MouseButtonsAre(1) && FindHotRegion() == Selection) {
-        }
-        HideMouse();
-        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 0);
-        ShowMouse();
-      }
-    }
-  } while (MouseButtonsAre(1));
+  Selection = TrackPress(HotRegions, TableEnd::AnyZero, 1, 1);
   Dispatch();
 }
 
@@ -183,7 +152,7 @@ void Shutdown() {
 
 void ProgramMain() {
   platform::Device& device = platform::TheDevice();
-  EndProcessThrough(&platform::ExitThroughDevice);
+  EndProcessThroughDevice();
   device.SetScreenSource(&CurrentScreen);
   device.SetQuitHandler(&QuitFromWindow);
 

@@ -4,13 +4,12 @@
 
 #include <cstdint>
 
+#include "app/state.h"
+
 [[noreturn]] void ProgramMain();
 
-// Global state of the main loop.
-extern std::int16_t Selection;
+// The text mode found at start, put back at shutdown.
 extern std::uint16_t StartTextMode;
-extern bool NumberingCAS, NumberingOldIUPAC, NumberingNewIUPAC;
-extern bool OxideOverlayOn, MetalOverlayOn, TraceOverlayOn, OccurrenceOverlayOn, BlockOverlayOn;
 
 [[noreturn]] void Shutdown();
 void WriteExitLines();

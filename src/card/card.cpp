@@ -6,11 +6,12 @@
 #include "app/console.h"
 #include "app/graph.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "data/elements.h"
 #include "data/format_real.h"
 #include "table/table_screen.h"
 #include "ui/bevel.h"
+#include "ui/buttons.h"
 #include "ui/markup.h"
 
 bool Pages12Shown = true;
@@ -78,27 +79,6 @@ void SheetFrame(int x, int k) {
   SheetOutline(x, k);
 }
 
-void PressAndTrack() {
-  do {
-    CardButton = CardButtonAt();
-    if (CardButton >= kFirstLabelled) {
-      const CardButtonRect& r = CardButtons[static_cast<std::size_t>(CardButton)];
-      if (MouseButtonsAre(kLeftButton)) {
-        HideMouse();
-        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 1);
-        ShowMouse();
-        while (MouseButtonsAre(kLeftButton) && CardButtonAt() == CardButton) {
-        }
-        HideMouse();
-        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 0);
-        ShowMouse();
-      } else {
-        AnimateButton(r.x1, r.y1, r.x2, r.y2, 1, 2);
-      }
-    }
-  } while (MouseButtonsAre(kLeftButton));
-}
-
 }  // namespace
 
 void ShowElementCard() {
@@ -126,7 +106,8 @@ void CardLoop() {
   for (;;) {
     while (!MouseButtonsAre(kLeftButton)) {
     }
-    PressAndTrack();
+    // The folded corners are not drawn pressed: only the labelled buttons are.
+    CardButton = TrackPress(CardButtons, TableEnd::AnyZero, kFirstLabelled, 1);
     if (Pages12Shown && CardButton == kForwardCorner) {
       TurnPageForward();
       Pages12Shown = false;
@@ -165,17 +146,7 @@ void CardLoop() {
 }
 
 std::uint8_t CardButtonAt() {
-  const auto x = static_cast<std::uint16_t>(MouseX());
-  const auto y = static_cast<std::uint16_t>(MouseY());
-  for (std::size_t i = 1; i < CardButtons.size(); ++i) {
-    const CardButtonRect& r = CardButtons[i];
-    if (r.x1 == 0 || r.y1 == 0 || r.x2 == 0 || r.y2 == 0) return 0;
-    if (static_cast<std::uint16_t>(r.x1) <= x && x <= static_cast<std::uint16_t>(r.x2) &&
-        static_cast<std::uint16_t>(r.y1) <= y && y <= static_cast<std::uint16_t>(r.y2)) {
-      return static_cast<std::uint8_t>(i);
-    }
-  }
-  return 0;
+  return static_cast<std::uint8_t>(ButtonUnderCursor(CardButtons, TableEnd::AnyZero));
 }
 
 void DrawCardHeader() {

@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/buttons.h"
+
 // Which pair of pages is open; exactly one is true while the card is open.
 extern bool Pages12Shown;
 extern bool Pages34Shown;
 // The card button last found under the cursor: 0 none, 1..9.
 extern std::int16_t CardButton;
 
-struct CardButtonRect {
-  std::int16_t x1, y1, x2, y2;  // corners included
-};
+using CardButtonRect = ButtonRect;
 // Buttons 1..9 (entry 0 unused); entry 10, all zero, ends the table.
 // 1 and 2 are the folded corners of the left and the right page.
 extern const std::array<CardButtonRect, 11> CardButtons;

@@ -6,7 +6,7 @@
 #include "app/graph.h"
 #include "base/mazovia.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "card/card.h"
 #include "card/page_text.h"
 #include "data/elements.h"

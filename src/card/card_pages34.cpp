@@ -7,7 +7,7 @@
 #include "app/graph.h"
 #include "base/mazovia.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "build_info.h"
 #include "card/card.h"
 #include "card/page_text.h"

@@ -2,10 +2,11 @@
 
 #include "app/graph.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "charts/property_charts.h"
 #include "table/table_screen.h"
 #include "ui/bevel.h"
+#include "ui/buttons.h"
 #include "ui/markup.h"
 
 const std::array<ChartButton, 10> ChartButtons = {{
@@ -37,8 +38,6 @@ namespace {
 
 constexpr std::int16_t kBackButton = 8;
 
-bool IsEnd(const ChartButton& b) { return b.x1 == 0 && b.y1 == 0 && b.x2 == 0 && b.y2 == 0; }
-
 void ShowChart(std::int16_t button) {
   switch (button) {
     case 1: ChartAtomicMass(); break;
@@ -52,43 +51,10 @@ void ShowChart(std::int16_t button) {
   }
 }
 
-// The same press-and-track as the table screen's: the button under the
-// cursor when the left button comes up is the one chosen.
-void TrackPress() {
-  do {
-    Selection = ChartMenuHit();
-    if (Selection > 0) {
-      const ChartButton& b = ChartButtons[static_cast<std::size_t>(Selection)];
-      if (!MouseButtonsAre(1)) {
-        AnimateButton(b.x1, b.y1, b.x2, b.y2, 1, 2);
-      } else {
-        HideMouse();
-        AnimateButton(b.x1, b.y1, b.x2, b.y2, 1, 1);
-        ShowMouse();
-        while (MouseButtonsAre(1) && ChartMenuHit() == Selection) {
-        }
-        HideMouse();
-        AnimateButton(b.x1, b.y1, b.x2, b.y2, 1, 0);
-        ShowMouse();
-      }
-    }
-  } while (MouseButtonsAre(1));
-}
-
 }  // namespace
 
-std::int16_t ChartMenuHit() {
-  const auto x = static_cast<std::uint16_t>(MouseX());
-  const auto y = static_cast<std::uint16_t>(MouseY());
-  for (std::size_t i = 1; i < ChartButtons.size() && !IsEnd(ChartButtons[i]); ++i) {
-    const ChartButton& b = ChartButtons[i];
-    if (static_cast<std::uint16_t>(b.x1) <= x && x <= static_cast<std::uint16_t>(b.x2) &&
-        static_cast<std::uint16_t>(b.y1) <= y && y <= static_cast<std::uint16_t>(b.y2)) {
-      return static_cast<std::int16_t>(i);
-    }
-  }
-  return 0;
-}
+// The first button starts at (0, 0): only the entry of four zeros ends the table.
+std::int16_t ChartMenuHit() { return ButtonUnderCursor(ChartButtons, TableEnd::AllZero); }
 
 void DrawChartMenu() {
   HideMouse();
@@ -116,7 +82,8 @@ void ChartMenu() {
   for (;;) {
     while (!MouseButtonsAre(1)) {
     }
-    TrackPress();
+    // The button under the cursor when the left button comes up is the one chosen.
+    Selection = TrackPress(ChartButtons, TableEnd::AllZero, 1, 1);
     if (Selection == kBackButton) {
       DrawTableScreen();
       while (MouseButtonsAre(1)) {

@@ -7,10 +7,9 @@
 #include <cstdint>
 
 #include "data/pstring.h"
+#include "ui/buttons.h"
 
-struct ChartButton {
-  std::int16_t x1, y1, x2, y2;  // edges included
-};
+using ChartButton = ButtonRect;
 
 // Entries 1..8; entry 0 is unused and entry 9, all zero, ends the table.
 extern const std::array<ChartButton, 10> ChartButtons;

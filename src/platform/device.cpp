@@ -22,6 +22,4 @@ Device& TheDevice() {
 
 void InstallDevice(std::unique_ptr<Device> device) { installed = std::move(device); }
 
-void ExitThroughDevice(int status) { TheDevice().Exit(status); }
-
 }  // namespace platform

@@ -99,7 +99,5 @@ class Device {
 // The device the program talks to; installed once by main().
 Device& TheDevice();
 void InstallDevice(std::unique_ptr<Device> device);
-// Ends the process through the installed device (for EndProcessThrough).
-void ExitThroughDevice(int status);
 
 }  // namespace platform

@@ -1,6 +1,14 @@
 #include "platform/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -70,7 +78,7 @@ class LineParser {
     if (command == "shift") return Shift(args);
     if (command == "wait") return Wait(args);
     if (command == "shot") return Shot(args);
-    return "unknown step \"" + std::string(command) + "\"";
+    return "unknown step " + QuoteScriptText(command);
   }
 
  private:
@@ -109,7 +117,7 @@ class LineParser {
   std::string Key(const std::vector<std::string_view>& args) {
     if (args.size() != 1) return Usage("key", "K");
     const auto bytes = KeyNameBytes(args[0]);
-    if (!bytes) return "unknown key \"" + std::string(args[0]) + "\"";
+    if (!bytes) return "unknown key " + QuoteScriptText(args[0]);
     Add(StepKind::Key).key = *bytes;
     return {};
   }
@@ -122,7 +130,8 @@ class LineParser {
       const auto code = static_cast<unsigned char>(c);
       if (code < ' ' || code > '~') return "type: only printable ASCII characters can be typed";
     }
-    for (char c : rest) Add(StepKind::Key).key = KeyBytes::Char(static_cast<std::uint8_t>(c));
+    // One step for the whole text: memory in proportion to the line.
+    Add(StepKind::Type).text = std::string(rest);
     return {};
   }
 
@@ -174,7 +183,9 @@ ParsedScript ParseScript(std::string_view text, std::string_view name) {
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::string message = LineParser(script.steps, line_number).Parse(line);
+    const std::string message = line.size() > kMaxScriptLineBytes
+                                    ? "line longer than " + std::to_string(kMaxScriptLineBytes) + " bytes"
+                                    : LineParser(script.steps, line_number).Parse(line);
     if (!message.empty()) {
       script.error = std::string(name) + ":" + std::to_string(line_number) + ": " + message;
       script.steps.clear();
@@ -182,6 +193,64 @@ ParsedScript ParseScript(std::string_view text, std::string_view name) {
     }
   }
   return script;
+}
+
+std::string ReadScriptFile(const std::string& name, std::string& text) {
+  text.clear();
+  const auto failed = [&name](int error) { return "cannot read " + name + ": " + std::strerror(error); };
+  // A FIFO without a writer waits here; the watchdog's timeout covers it.
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failed(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    close(fd);
+    return failed(error);
+  }
+  std::array<char, 65536> buffer;
+  for (;;) {
+    const ssize_t got = read(fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      close(fd);
+      text.clear();
+      return failed(error);
+    }
+    if (got == 0) break;
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+    if (text.size() > kMaxScriptBytes) {
+      close(fd);
+      const auto lines = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(kMaxScriptBytes), '\n');
+      text.clear();
+      return name + ":" + std::to_string(lines + 1) + ": the script is longer than " +
+             std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    }
+  }
+  close(fd);
+  return {};
+}
+
+std::string QuoteScriptText(std::string_view text) {
+  constexpr std::size_t kMaxQuoted = 60;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kMaxQuoted; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c >= ' ' && c <= '~') {
+      quoted += static_cast<char>(c);
+    } else {
+      quoted += "\\x";
+      quoted += kHex[c >> 4];
+      quoted += kHex[c & 15];
+    }
+  }
+  quoted += '"';
+  if (text.size() > kMaxQuoted) quoted += "...";
+  return quoted;
 }
 
 }  // namespace platform

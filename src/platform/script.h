@@ -5,7 +5,7 @@
 //   release left|right|middle    button up
 //   click X Y                    move, press left, release left (three steps)
 //   key K                        one key (see KeyNameBytes)
-//   type TEXT                    the rest of the line, one key step a character
+//   type TEXT                    the rest of the line, one key a character
 //   caps on|off                  Caps Lock state
 //   shift none|left|right|both   which Shift keys are held
 //   wait MS                      virtual time passes
@@ -14,6 +14,9 @@
 // A line whose first non-blank character is '#' is a comment, and so is
 // the end of a line from a word that begins with '#' after a step's
 // arguments (not in `type`, whose text is the rest of the line).
+//
+// A script may have at most kMaxScriptBytes, a line at most
+// kMaxScriptLineBytes.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +28,10 @@
 
 namespace platform {
 
-enum class StepKind { Move, Press, Release, Key, Caps, Shift, Wait, Shot };
+enum class StepKind { Move, Press, Release, Key, Type, Caps, Shift, Wait, Shot };
+
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kMaxScriptLineBytes = 4096;
 
 struct ScriptStep {
   StepKind kind = StepKind::Wait;
@@ -33,6 +39,7 @@ struct ScriptStep {
   int x = 0, y = 0;       // Move
   unsigned button = 0;    // Press, Release: a button bit
   KeyBytes key;           // Key
+  std::string text;       // Type: printable ASCII, one key a character
   bool on = false;        // Caps
   bool left_shift = false, right_shift = false;  // Shift
   std::uint64_t milliseconds = 0;                // Wait
@@ -46,5 +53,14 @@ struct ParsedScript {
 };
 
 ParsedScript ParseScript(std::string_view text, std::string_view name);
+
+// Reads the script file `name` into `text`: empty on success, else what is
+// wrong ("NAME: cannot read: it is a directory", a script too long).
+std::string ReadScriptFile(const std::string& name, std::string& text);
+
+// The text as messages quote it: in double quotes, at most 60 characters,
+// every byte but printable ASCII escaped, so that a script's bytes never
+// reach the terminal raw.
+std::string QuoteScriptText(std::string_view text);
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/script.h"
+
 namespace platform {
 
 namespace {
@@ -41,7 +43,7 @@ std::string ParseScriptCommandLine(int argc, const char* const* argv, ScriptComm
       }
       ++i;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + std::string(arg);
+      return "unknown option " + QuoteScriptText(arg);
     } else if (out.script.empty()) {
       out.script = std::string(arg);
     } else {

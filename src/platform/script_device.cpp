@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/png_file.h"
+#include "platform/process.h"
 
 namespace platform {
 
@@ -22,6 +23,10 @@ ScriptDevice::Snapshot ScriptDevice::Now() const {
 }
 
 void ScriptDevice::Poll() {
+  if (TakeStopRequest()) {
+    if (quit_ != nullptr) quit_();
+    Exit(ExitStatus(0));
+  }
   const Snapshot now = Now();
   if (now == last_) {
     ++unchanged_;
@@ -43,7 +48,17 @@ void ScriptDevice::TakeStep() {
       std::exit(2);
     }
     const Snapshot before = Now();
-    Apply(steps_[next_++]);
+    const ScriptStep& step = steps_[next_];
+    if (step.kind == StepKind::Type) {
+      // One key a step of the device, as if each had a line of its own.
+      keys_.push_back(static_cast<std::uint8_t>(step.text[typed_++]));
+      if (typed_ < step.text.size()) return;
+      typed_ = 0;
+      ++next_;
+      return;
+    }
+    ++next_;
+    Apply(step);
     if (!(Now() == before)) return;
   }
 }
@@ -63,6 +78,8 @@ void ScriptDevice::Apply(const ScriptStep& step) {
     case StepKind::Key:
       for (int i = 0; i < step.key.count; ++i) keys_.push_back(step.key.bytes[static_cast<std::size_t>(i)]);
       break;
+    case StepKind::Type:  // taken a key at a time by TakeStep
+      break;
     case StepKind::Caps:
       flags_.caps_lock = step.on;
       break;
@@ -77,7 +94,7 @@ void ScriptDevice::Apply(const ScriptStep& step) {
       std::string error;
       const Screen screen = source_ != nullptr ? source_() : Screen{};
       if (!WriteScreenPng(step.file, screen, error)) {
-        Fail(name_ + ":" + std::to_string(step.line) + ": cannot write " + step.file + ": " + error);
+        Fail(name_ + ":" + std::to_string(step.line) + ": cannot write " + QuoteScriptText(step.file) + ": " + error);
       }
       break;
     }

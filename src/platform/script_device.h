@@ -36,8 +36,9 @@ class ScriptDevice final : public Device {
   int GraphicsStartError() override { return options_.graphics_error; }
 
   void SetScreenSource(ScreenSource source) override { source_ = source; }
-  // Nothing closes a script's window.
-  void SetQuitHandler(QuitHandler) override {}
+  // Nothing closes a script's window, but a stop signal shuts down as
+  // closing would.
+  void SetQuitHandler(QuitHandler handler) override { quit_ = handler; }
   void ScreenChanged() override {}
 
   PointerState ReadPointer() override;
@@ -81,9 +82,12 @@ class ScriptDevice final : public Device {
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
+  // Characters of a `type` step already typed.
+  std::size_t typed_ = 0;
   std::string name_;
   ScriptDeviceOptions options_;
   ScreenSource source_ = nullptr;
+  QuitHandler quit_ = nullptr;
 
   PointerState pointer_;
   PointerWindow window_;

@@ -11,6 +11,7 @@
 #include "platform/compose.h"
 #include "platform/keys.h"
 #include "platform/pointer_window.h"
+#include "platform/process.h"
 
 namespace platform {
 
@@ -409,6 +410,7 @@ class SdlDevice final : public Device {
         news = true;
       }
     }
+    if (TakeStopRequest()) quit_requested_ = true;
     if (quit_requested_) {
       quit_requested_ = false;
       if (quit_ != nullptr) quit_();

@@ -6,7 +6,7 @@
 
 #include "app/graph.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "data/elements.h"
 #include "table/hot_regions.h"
 

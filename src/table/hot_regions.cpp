@@ -1,7 +1,5 @@
 #include "table/hot_regions.h"
 
-#include "app/mouse.h"
-
 namespace {
 
 // Column and row (both 1-based) of each element's tile in the long table;
@@ -37,9 +35,9 @@ constexpr std::array<HotRegion, 127> BuildRegions() {
     r[static_cast<std::size_t>(z)] = {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
                                       static_cast<std::int16_t>(x1 + 33), static_cast<std::int16_t>(y1 + 39)};
   }
-  for (int k = 0; k < 16; ++k) {
+  for (int k = 0; k < kIconCount; ++k) {
     const int x1 = 8 + 39 * k;
-    r[static_cast<std::size_t>(110 + k)] = {static_cast<std::int16_t>(x1), 5, static_cast<std::int16_t>(x1 + 38),
+    r[static_cast<std::size_t>(kFirstIcon + k)] = {static_cast<std::int16_t>(x1), 5, static_cast<std::int16_t>(x1 + 38),
                                             34};
   }
   return r;
@@ -49,16 +47,4 @@ constexpr std::array<HotRegion, 127> BuildRegions() {
 
 const std::array<HotRegion, 127> HotRegions = BuildRegions();
 
-std::int16_t FindHotRegion() {
-  const auto x = static_cast<std::uint16_t>(MouseX());
-  const auto y = static_cast<std::uint16_t>(MouseY());
-  for (std::size_t i = 1; i < HotRegions.size(); ++i) {
-    const HotRegion& h = HotRegions[i];
-    if (h.x1 == 0 || h.y1 == 0 || h.x2 == 0 || h.y2 == 0) return 0;
-    if (static_cast<std::uint16_t>(h.x1) <= x && x <= static_cast<std::uint16_t>(h.x2) &&
-        static_cast<std::uint16_t>(h.y1) <= y && y <= static_cast<std::uint16_t>(h.y2)) {
-      return static_cast<std::int16_t>(i);
-    }
-  }
-  return 0;
-}
+std::int16_t FindHotRegion() { return ButtonUnderCursor(HotRegions, TableEnd::AnyZero); }

@@ -6,13 +6,33 @@
 #include <array>
 #include <cstdint>
 
-struct HotRegion {
-  std::int16_t x1, y1, x2, y2;  // corners included
-};
+#include "ui/buttons.h"
+
+using HotRegion = ButtonRect;
 
 inline constexpr int kRegionCount = 125;
-inline constexpr int kFirstIcon = 110;
-inline constexpr int kLastIcon = 125;
+
+// The tool-bar icons, left to right: region numbers, and so the values of
+// Selection that choose them.
+inline constexpr int kIconSymbolSearch = 110;
+inline constexpr int kIconNameSearch = 111;
+inline constexpr int kIconNumberSearch = 112;
+inline constexpr int kIconCharts = 113;
+inline constexpr int kIconNumberingCAS = 114;
+inline constexpr int kIconNumberingOldIUPAC = 115;
+inline constexpr int kIconNumberingNewIUPAC = 116;
+inline constexpr int kIconBlockOverlay = 117;
+inline constexpr int kIconOxideOverlay = 118;
+inline constexpr int kIconMetalOverlay = 119;
+inline constexpr int kIconTraceOverlay = 120;
+inline constexpr int kIconOccurrenceOverlay = 121;
+inline constexpr int kIconConstants = 122;
+inline constexpr int kIconAbout = 123;
+inline constexpr int kIconHelp = 124;
+inline constexpr int kIconExit = 125;
+inline constexpr int kFirstIcon = kIconSymbolSearch;
+inline constexpr int kLastIcon = kIconExit;
+inline constexpr int kIconCount = kLastIcon - kFirstIcon + 1;
 
 // Indexed 0..126; entry 0 is unused, entry 126 is all zero.
 extern const std::array<HotRegion, 127> HotRegions;

@@ -6,7 +6,7 @@
 #include "app/graph.h"
 #include "base/mazovia.h"
 #include "app/mouse.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "data/format_real.h"
 #include "data/real48.h"
 #include "table/hot_regions.h"

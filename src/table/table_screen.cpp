@@ -5,7 +5,7 @@
 #include "app/graph.h"
 #include "app/mouse.h"
 #include "app/pictures.h"
-#include "app/program.h"
+#include "app/state.h"
 #include "data/elements.h"
 #include "data/format_real.h"
 #include "data/real48.h"
@@ -103,8 +103,8 @@ void DrawTableScreen() {
   if (NumberingNewIUPAC) LabelNewIUPACGroups();
   DrawLegend();
 
-  for (int i = 1; i <= 16; ++i) {
-    const HotRegion& r = HotRegions[static_cast<std::size_t>(109 + i)];
+  for (int i = 1; i <= kIconCount; ++i) {
+    const HotRegion& r = HotRegions[static_cast<std::size_t>(kFirstIcon - 1 + i)];
     DrawBevel(r.x1, r.y1, r.x2, r.y2, 1, 0, 1);
     PutImage(r.x1 + 5, r.y1 + 2, IconImages[static_cast<std::size_t>(i)], CopyPut);
   }

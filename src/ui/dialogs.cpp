@@ -5,6 +5,7 @@
 #include "app/graph.h"
 #include "app/mouse.h"
 #include "ui/bevel.h"
+#include "ui/buttons.h"
 #include "ui/markup.h"
 
 namespace {
@@ -55,31 +56,22 @@ int MessageLines(int x1, int y1, int x2, int y2, int n, std::string_view l1, std
 }
 
 struct Button {
-  int x1, y1, x2, y2;
+  ButtonRect rect;
   int label_x, label_y;
   std::string_view text;
 };
 
-bool CursorInside(int x1, int y1, int x2, int y2) {
-  const int x = MouseX();
-  const int y = MouseY();
-  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+ButtonRect Rect(int x1, int y1, int x2, int y2) {
+  return {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1), static_cast<std::int16_t>(x2),
+          static_cast<std::int16_t>(y2)};
 }
 
-// Press-and-track of one button: true when it was clicked.
-bool TrackButton(int x1, int y1, int x2, int y2, std::uint8_t style) {
-  if (!CursorInside(x1, y1, x2, y2)) return false;
-  const auto X1 = static_cast<std::int16_t>(x1), Y1 = static_cast<std::int16_t>(y1);
-  const auto X2 = static_cast<std::int16_t>(x2), Y2 = static_cast<std::int16_t>(y2);
-  if (MouseButtonsAre(1)) {
-    AnimateButton(X1, Y1, X2, Y2, style, 1);
-    while (MouseButtonsAre(1) && CursorInside(x1, y1, x2, y2)) {
-    }
-    AnimateButton(X1, Y1, X2, Y2, style, 0);
-  } else {
-    AnimateButton(X1, Y1, X2, Y2, style, 2);
-  }
-  return CursorInside(x1, y1, x2, y2);
+// Press-and-track of one button: true when it was clicked. The dialogs
+// leave the cursor to AnimateButton while the button is held.
+bool TrackButton(const ButtonRect& r, std::uint8_t style) {
+  if (!CursorInside(r)) return false;
+  ShowButtonPress(r, style, CursorDuringPress::AsIs);
+  return CursorInside(r);
 }
 
 }  // namespace
@@ -116,7 +108,7 @@ std::string AskBox(std::int16_t x, std::int16_t y, std::int16_t width, std::int1
   const int r = Y2 - t;
   std::vector<Button> buttons;
   auto add = [&](int cx, std::string_view text) {
-    buttons.push_back(Button{cx - 25, r - 12, cx + 25, r + 12, cx - Half(TextWidth(text)),
+    buttons.push_back(Button{Rect(cx - 25, r - 12, cx + 25, r + 12), cx - Half(TextWidth(text)),
                              r - Half(TextHeight(button1)), text});
   };
   if (b == 1) add(bx + bw / 2, button1);
@@ -125,8 +117,7 @@ std::string AskBox(std::int16_t x, std::int16_t y, std::int16_t width, std::int1
     add(bx + 2 * (bw / 3), button2);
   }
   for (const Button& k : buttons) {
-    DrawBevel(static_cast<std::int16_t>(k.x1), static_cast<std::int16_t>(k.y1), static_cast<std::int16_t>(k.x2),
-              static_cast<std::int16_t>(k.y2), 2, 0, 1);
+    DrawBevel(k.rect.x1, k.rect.y1, k.rect.x2, k.rect.y2, 2, 0, 1);
   }
   for (const Button& k : buttons) {
     OutTextShadow(static_cast<std::int16_t>(k.label_x), static_cast<std::int16_t>(k.label_y), k.text, White,
@@ -138,7 +129,7 @@ std::string AskBox(std::int16_t x, std::int16_t y, std::int16_t width, std::int1
   while (result.empty()) {
     if (!MouseButtonsAre(1)) continue;
     for (const Button& k : buttons) {
-      if (TrackButton(k.x1, k.y1, k.x2, k.y2, 2)) result = k.text;
+      if (TrackButton(k.rect, 2)) result = k.text;
     }
   }
 
@@ -161,9 +152,10 @@ void InfoBox(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t he
   OutTextShadow(static_cast<std::int16_t>(x + width / 2 - Half(TextWidth(caption))),
                 static_cast<std::int16_t>(y + height / 2 - Half(TextHeight(caption))), caption, White, Black, 0, 0);
   ShowMouse();
+  const ButtonRect button = Rect(x, y, x2, y2);
   for (;;) {
-    if (MouseButtonsAre(1) && CursorInside(x, y, x2, y2)) {
-      if (TrackButton(x, y, x2, y2, style)) return;
+    if (MouseButtonsAre(1) && CursorInside(button)) {
+      if (TrackButton(button, style)) return;
     }
   }
 }

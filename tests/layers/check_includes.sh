@@ -45,13 +45,13 @@ mapfile -t lower_app < <(sources src/app -regextype posix-extended \
 mapfile -t above_devices < <(sources src | grep -vE '^src/platform/|^src/app/main_[a-z]+\.cpp$')
 mapfile -t tools < <(sources tools)
 
-only "The code page, the run-time stop and the image layout (src/base)" 'base/' "${base[@]}"
+only "The code page, the image layout and the palette (src/base)" 'base/' "${base[@]}"
 only "The devices (src/platform)" 'platform/|base/' "${platform[@]}"
 only "The element data (src/data)" 'data/|base/' "${data[@]}"
 only "The graphics, mouse and console layers" \
-  'app/(graph|fonts|stroked_font|mouse|console|screen|pictures)\.h|platform/device\.h|base/' "${lower_app[@]}"
+  'app/(graph|fonts|stroked_font|mouse|console|screen|pictures)\.h|platform/(device|runtime)\.h|base/' "${lower_app[@]}"
 never "Above the devices, only the devices and the mains may know what they run on" \
-  'SDL|emscripten|png\.h|platform/(sdl_device|script_device|web_device|script|script_command_line|png_file)\.h' \
+  'SDL|emscripten|png\.h|platform/(sdl_[a-z_]*|script_device|web_device|script|script_command_line|png_file)\.h' \
   "${above_devices[@]}"
 only "The build-time tools" '\.\./picgen/|base/|platform/png_file\.h' "${tools[@]}"
 never "The build-time tools" 'SDL|emscripten' "${tools[@]}"

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -92,14 +94,15 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
   // that are safe there.
   std::vector<std::string> args = {TABELOR_SCRIPT_BINARY, "--timeout", std::to_string(options.timeout_seconds)};
   args.insert(args.end(), options.args.begin(), options.args.end());
-  args.push_back("script.txt");
+  args.push_back(options.script_path.empty() ? "script.txt" : options.script_path);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const std::string dir = run.dir.string();
-  const std::string out_path = (run.dir / "stdout.txt").string();
+  const std::string out_path = options.stdout_path.empty() ? (run.dir / "stdout.txt").string() : options.stdout_path;
   const std::string err_path = (run.dir / "stderr.txt").string();
 
+  const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -110,12 +113,16 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
   }
   EXPECT_GT(pid, 0) << "fork failed";
   if (pid <= 0) return run;
+  if (options.started) options.started(pid);
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.max_rss_kib = usage.ru_maxrss;
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
-  run.out = ReadFile(out_path);
+  if (options.stdout_path.empty()) run.out = ReadFile(out_path);
   run.err = ReadFile(err_path);
   return run;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,22 @@ struct ScriptRunOptions {
   bool stand_in_pictures = false;
   // Wall-time limit handed to the runner.
   int timeout_seconds = 30;
+  // What the runner is given as its script, in place of the script.txt
+  // written (a directory, a FIFO, /dev/zero).
+  std::string script_path;
+  // Where standard output goes in place of stdout.txt (/dev/full).
+  std::string stdout_path;
+  // Called with the runner's process id once it runs, before the wait for
+  // its end (to send it a signal).
+  std::function<void(int pid)> started;
 };
 
 struct ScriptRun {
   int status = -1;  // exit status; 128 + signal when killed
   std::string out;  // the program's console output
   std::string err;  // the runner's complaints
+  double seconds = 0;  // wall time until it ended
+  long max_rss_kib = 0;  // its peak memory
   std::filesystem::path dir;  // where it ran; screenshots stay here
 };
 

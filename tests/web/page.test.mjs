@@ -234,8 +234,8 @@ describe('Tabelor in the browser', () => {
         text: document.getElementById('console').textContent,
       }));
       assert.equal(ended.status, 1);
-      assert.match(run.out, /Brak pliku "qellogo.rys"/);
-      assert.equal(ended.text, run.out.replace(/\x07/g, ''));
+      assert.match(run.err, /Brak pliku "qellogo.rys"/);
+      assert.equal(ended.text, run.err.replace(/\x07/g, ''));
     } finally {
       await site.close();
     }

@@ -1,0 +1,93 @@
+// The one hit test and press-and-track that the screens share: how a
+// table of buttons ends, and which presses are drawn and chosen.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/graph.h"
+#include "app/mouse.h"
+#include "support/hit_cases.h"
+#include "support/pointer_sequence.h"
+#include "support/screen.h"
+#include "ui/bevel.h"
+#include "ui/buttons.h"
+
+namespace {
+
+// Entry 1 starts at (0, 0) like the chart menu's first button; entry 3 is
+// an end mark of four zeros with a button after it.
+constexpr std::array<ButtonRect, 5> kTable = {{
+    {0, 0, 0, 0},
+    {0, 0, 9, 9},
+    {10, 0, 19, 9},
+    {0, 0, 0, 0},
+    {20, 0, 29, 9},
+}};
+
+TEST(ButtonsTest, TheTableEndsWhereItsEndMarkSays) {
+  ExpectHits([] { return ButtonUnderCursor(kTable, TableEnd::AllZero); },
+             {{0, 0, 1}, {9, 9, 1}, {10, 9, 2}, {19, 0, 2}, {25, 5, 0}, {5, 10, 0}});
+  // An entry with any coordinate zero ends the search at once.
+  ExpectHits([] { return ButtonUnderCursor(kTable, TableEnd::AnyZero); }, {{5, 5, 0}, {15, 5, 0}, {25, 5, 0}});
+}
+
+// Two buttons of the table screen's kind, side by side, well inside the screen.
+constexpr std::array<ButtonRect, 4> kRow = {{
+    {0, 0, 0, 0},
+    {100, 100, 139, 129},
+    {140, 100, 179, 129},
+    {0, 0, 0, 0},
+}};
+
+struct Pressing {
+  const char* what;
+  std::vector<PointerSequence::Phase> phases;
+  std::int16_t first_drawn;
+  int found;
+  bool first_sunk, second_sunk;  // while held over each
+};
+
+TEST(ButtonsTest, ThePressFollowsTheCursorAndTheReleaseChooses) {
+  const Pressing cases[] = {
+      {"released where pressed", {{110, 110, 1, 30}, {110, 110, 0, 1}}, 1, 1, true, false},
+      {"dragged to the next one", {{110, 110, 1, 30}, {150, 110, 1, 30}, {150, 110, 0, 1}}, 1, 2, true, true},
+      {"dragged off both", {{110, 110, 1, 30}, {300, 300, 1, 30}, {300, 300, 0, 1}}, 1, 0, true, false},
+      {"the first is never drawn",
+       {{110, 110, 1, 30}, {150, 110, 1, 30}, {110, 110, 1, 30}, {110, 110, 0, 1}},
+       2,
+       1,
+       false,
+       true},
+      // The right button joining in ends the press like a release.
+      {"right during left", {{150, 110, 1, 30}, {150, 110, 3, 1}}, 1, 2, false, true},
+  };
+  for (const Pressing& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto owned = std::make_unique<PointerSequence>();
+    PointerSequence& user = *owned;
+    platform::InstallDevice(std::move(owned));
+    SetGraphMode(VGAHi);
+    InitMouse(0, 0);
+    ShowMouse();
+    for (std::size_t i = 1; i <= 2; ++i) DrawBevel(kRow[i].x1, kRow[i].y1, kRow[i].x2, kRow[i].y2, 1, 0, 1);
+    const Picture released = Snapshot();
+    user.phases = c.phases;
+    bool sunk[3] = {false, false, false};
+    user.watch = [&](std::size_t) {
+      // A sunk button has a dark grey top edge.
+      for (std::size_t i = 1; i <= 2; ++i) {
+        if (At(Snapshot(), kRow[i].x1 + 5, kRow[i].y1) == DarkGray) sunk[i] = true;
+      }
+    };
+    EXPECT_EQ(TrackPress(kRow, TableEnd::AnyZero, c.first_drawn, 1), c.found);
+    user.watch = nullptr;
+    EXPECT_EQ(sunk[1], c.first_sunk);
+    EXPECT_EQ(sunk[2], c.second_sunk);
+    EXPECT_EQ(Snapshot(), released) << "every button is drawn released again";
+    EXPECT_TRUE(MouseCursorShown());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The window program as a process on an X server of its own (Xvfb): how it
+// ends with standard output and error closed, after a failure shown in a
+// message box, and after a stop signal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "build_info.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr std::chrono::seconds kWithin{5};
+
+struct Geometry {
+  int width = 0, height = 0, x = 0, y = 0;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool OnPath(const char* program) {
+  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class WindowProcess : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!OnPath("Xvfb") || !OnPath("xdotool") || !OnPath("xwininfo")) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+      close(fds[0]);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      const std::string fd = std::to_string(fds[1]);
+      // -noreset: the server would start afresh whenever its last client
+      // left, and a program connecting just then would lose its display.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+
+  static void TearDownTestSuite() {
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+    server_ = -1;
+  }
+
+  void SetUp() override {
+    if (display_.empty()) GTEST_SKIP() << "needs Xvfb, xdotool and xwininfo (scripts/deps.sh)";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(TABELOR_TEST_OUTPUT_DIR) / "window" / info->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  void TearDown() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+
+  void PutPictures() {
+    for (const char* file : {"ikony.rys", "qellogo.rys", "tabelor.rys"}) {
+      const fs::path built = fs::path(TABELOR_RUNTIME_DIR) / file;
+      ASSERT_TRUE(fs::exists(built)) << built;
+      fs::copy_file(built, dir_ / file, fs::copy_options::overwrite_existing);
+    }
+  }
+
+  enum class Stream { Closed, File, Terminal };
+
+  // Starts the program in the test's directory with standard output and
+  // error as asked (files: stdout.txt, stderr.txt). For a terminal, `pty`
+  // gets the controlling side.
+  void Start(Stream out, Stream err, int* pty = nullptr) {
+    int terminal = -1;
+    std::string terminal_name;
+    if (err == Stream::Terminal) {
+      terminal = posix_openpt(O_RDWR | O_NOCTTY);
+      ASSERT_GE(terminal, 0);
+      ASSERT_EQ(grantpt(terminal), 0);
+      ASSERT_EQ(unlockpt(terminal), 0);
+      terminal_name = ptsname(terminal);
+      *pty = terminal;
+    }
+    const std::string dir = dir_.string();
+    const std::string out_path = (dir_ / "stdout.txt").string();
+    const std::string err_path = (dir_ / "stderr.txt").string();
+    const std::string display = display_;
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (chdir(dir.c_str()) != 0) _exit(127);
+      const auto place = [](Stream s, int fd, const std::string& file, const std::string& tty) {
+        if (s == Stream::Closed) {
+          close(fd);
+          return;
+        }
+        const int opened = s == Stream::File ? open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                                             : open(tty.c_str(), O_RDWR | O_NOCTTY);
+        if (opened < 0 || dup2(opened, fd) < 0) _exit(127);
+        close(opened);
+      };
+      place(out, 1, out_path, terminal_name);
+      place(err, 2, err_path, terminal_name);
+      setenv("DISPLAY", display.c_str(), 1);
+      unsetenv("SDL_VIDEODRIVER");
+      // Under the sanitizers: the system's own leaks are not ours to report.
+      setenv("LSAN_OPTIONS", "suppressions=" TABELOR_SOURCE_DIR "/tests/window_leaks.supp:print_suppressions=0", 1);
+      execl(TABELOR_WINDOW_BINARY, TABELOR_WINDOW_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(pid_, 0);
+  }
+
+  // The exit status, or nothing when the program has not ended in time.
+  std::optional<int> WaitForEnd(std::chrono::seconds within = kWithin) {
+    const auto deadline = Clock::now() + within;
+    while (Clock::now() < deadline) {
+      int status = 0;
+      const pid_t done = waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) {
+        pid_ = -1;
+        if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+        return WEXITSTATUS(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+  }
+
+  enum class Kind { Program, Box };
+
+  // A window called "Tabelor" from the X server's own list: the program's
+  // 640 x 480, or a message box (anything smaller); waits until it is there.
+  std::optional<Geometry> WaitForWindow(Kind kind) {
+    const auto deadline = Clock::now() + kWithin;
+    const std::regex line("(0x[0-9a-f]+) \"Tabelor\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)");
+    while (Clock::now() < deadline) {
+      const std::string listing = X("xwininfo -root -tree");
+      for (auto it = std::sregex_iterator(listing.begin(), listing.end(), line); it != std::sregex_iterator(); ++it) {
+        Geometry g{std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
+        const bool program = g.width == 640 && g.height == 480;
+        // Listed from its creation, but only shown once mapped.
+        const bool shown = X("xwininfo -id " + (*it)[1].str()).find("IsViewable") != std::string::npos;
+        if (program == (kind == Kind::Program) && shown) return g;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+  }
+
+  // What an X client run on the test's display writes.
+  std::string X(const std::string& command) {
+    std::string output;
+    if (FILE* p = popen(("DISPLAY=" + display_ + " " + command + " 2>/dev/null").c_str(), "r")) {
+      char buffer[4096];
+      std::size_t got = 0;
+      while ((got = std::fread(buffer, 1, sizeof buffer, p)) > 0) output.append(buffer, got);
+      pclose(p);
+    }
+    return output;
+  }
+
+  void Xdo(const std::string& args) {
+    const std::string command = "DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  // Clicks at a point of the 640 x 480 picture in the window.
+  void Click(const Geometry& window, int x, int y) {
+    Xdo("mousemove " + std::to_string(window.x + x) + " " + std::to_string(window.y + y) +
+        " sleep 0.3 click 1 sleep 0.3");
+  }
+
+  // Clicks the message box's one button, at the middle of its bottom, and
+  // waits for the program to end. The box fits a small screen: long reports
+  // are broken into lines. A box just shown may still be placed on the
+  // screen, so a click that missed is made again where it stands then.
+  std::optional<int> CloseBoxAndWait() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const auto box = WaitForWindow(Kind::Box);
+      if (!box.has_value()) break;
+      EXPECT_LT(box->width, 640);
+      Xdo("mousemove " + std::to_string(box->x + box->width / 2) + " " +
+          std::to_string(box->y + box->height - 28) + " click 1");
+      if (const auto status = WaitForEnd(std::chrono::seconds(1))) return status;
+    }
+    ADD_FAILURE() << "the message box was not there, or did not close";
+    return std::nullopt;
+  }
+
+  static std::string ExitLines() {
+    return std::string(TABELOR_AUTHOR_LINE_TEXT) + "\n" + TABELOR_ADDRESS_LINE1_TEXT + "\n" +
+           TABELOR_ADDRESS_LINE2_TEXT + "\n";
+  }
+
+  static inline pid_t server_ = -1;
+  static inline std::string display_;
+  fs::path dir_;
+  pid_t pid_ = -1;
+};
+
+TEST_F(WindowProcess, WithOutputAndErrorClosedItStillEndsInTime) {
+  // Without pictures: the failure, shown in a box (nobody can read the
+  // closed standard error), ends with status 1 once the box is closed.
+  Start(Stream::Closed, Stream::Closed);
+  EXPECT_EQ(CloseBoxAndWait(), 1);
+
+  // A normal exit: the exit icon, then "Tak".
+  PutPictures();
+  Start(Stream::Closed, Stream::Closed);
+  const auto window = WaitForWindow(Kind::Program);
+  ASSERT_TRUE(window.has_value());
+  Click(*window, 621, 20);
+  Click(*window, 276, 274);
+  EXPECT_EQ(WaitForEnd(), 0);
+}
+
+TEST_F(WindowProcess, AFailureIsShownInABoxUnlessStandardErrorIsATerminal) {
+  Start(Stream::File, Stream::File);
+  // The box waits for the user.
+  EXPECT_EQ(WaitForEnd(std::chrono::seconds(1)), std::nullopt);
+  EXPECT_EQ(CloseBoxAndWait(), 1);
+  EXPECT_EQ(ReadAll(dir_ / "stderr.txt"), "\n\aBrak pliku \"ikony.rys\"\n");
+  EXPECT_EQ(ReadAll(dir_ / "stdout.txt"), "");
+
+  int pty = -1;
+  Start(Stream::File, Stream::Terminal, &pty);
+  // Nobody touches anything: on a terminal no box waits.
+  EXPECT_EQ(WaitForEnd(), 1);
+  char buffer[256];
+  const ssize_t got = read(pty, buffer, sizeof buffer);
+  close(pty);
+  ASSERT_GT(got, 0);
+  EXPECT_NE(std::string(buffer, static_cast<std::size_t>(got)).find("Brak pliku \"ikony.rys\""), std::string::npos);
+}
+
+TEST_F(WindowProcess, ADamagedPictureIsShownInABoxOverTheWindow) {
+  PutPictures();
+  fs::resize_file(dir_ / "ikony.rys", 6000);
+  Start(Stream::File, Stream::File);
+  ASSERT_TRUE(WaitForWindow(Kind::Program).has_value());
+  EXPECT_EQ(CloseBoxAndWait(), 1);
+  EXPECT_EQ(ReadAll(dir_ / "stderr.txt"),
+            "Uszkodzony plik ikony.rys: ikona nr 15 jest niepełna (plik ma 6000 bajtów, a powinien mieć co najmniej "
+            "6496 bajtów).\n");
+}
+
+TEST_F(WindowProcess, StopSignalsShutDownThenEndWith128PlusTheSignal) {
+  PutPictures();
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    Start(Stream::File, Stream::File);
+    ASSERT_TRUE(WaitForWindow(Kind::Program).has_value());
+    kill(pid_, signal);
+    EXPECT_EQ(WaitForEnd(), 128 + signal);
+    // The orderly shutdown: the exit lines, and nothing reported.
+    EXPECT_EQ(ReadAll(dir_ / "stdout.txt"), ExitLines());
+    EXPECT_EQ(ReadAll(dir_ / "stderr.txt"), "");
+  }
+}
+
+}  // namespace

@@ -41,7 +41,6 @@ class QuietDevice final : public platform::Device {
   int ReadKeyByte() override { return 0; }
   platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
   void Delay(unsigned ms) override { now_ += ms; }
-  std::uint64_t Milliseconds() override { return now_; }
   [[noreturn]] void Exit(int status) override { std::exit(status); }
 
  private:
@@ -102,7 +101,6 @@ class ToWindow final : public platform::Device {
   int ReadKeyByte() override { return w_.ReadKeyByte(); }
   platform::KeyboardFlags ReadKeyboardFlags() override { return w_.ReadKeyboardFlags(); }
   void Delay(unsigned ms) override { w_.Delay(ms); }
-  std::uint64_t Milliseconds() override { return w_.Milliseconds(); }
   [[noreturn]] void Exit(int status) override {
     w_.Exit(status);
     std::abort();  // not reached: the window ends the process

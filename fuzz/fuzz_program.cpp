@@ -130,53 +130,10 @@ std::vector<platform::ScriptStep> Decode(const std::uint8_t* data, std::size_t s
   return steps;
 }
 
-const char* ButtonName(unsigned bit) {
-  return bit == platform::kLeftButton ? "left" : bit == platform::kRightButton ? "right" : "middle";
-}
-
-std::string KeyName(const platform::KeyBytes& key) {
-  if (key.count == 2) {
-    for (char c = 'a'; c <= 'z'; ++c) {
-      if (platform::AltScanCode(c) == key.bytes[1]) return std::string("alt+") + c;
-    }
-    switch (key.bytes[1]) {
-      case platform::kScanUp: return "Up";
-      case platform::kScanLeft: return "Left";
-      default: return "F1";
-    }
-  }
-  switch (key.bytes[0]) {
-    case platform::kKeyEnter: return "Enter";
-    case platform::kKeyEsc: return "Esc";
-    case platform::kKeyBackspace: return "Backspace";
-    case platform::kKeyTab: return "Tab";
-    case ' ': return "space";
-    default: return std::string(1, static_cast<char>(key.bytes[0]));
-  }
-}
-
 // The steps as a script; a key the scripts cannot name (0xFF) is left out.
 void WriteScript(const char* path, const std::vector<platform::ScriptStep>& steps) {
   std::ofstream out(path);
-  for (const platform::ScriptStep& s : steps) {
-    switch (s.kind) {
-      case platform::StepKind::Move: out << "move " << s.x << ' ' << s.y << '\n'; break;
-      case platform::StepKind::Press: out << "press " << ButtonName(s.button) << '\n'; break;
-      case platform::StepKind::Release: out << "release " << ButtonName(s.button) << '\n'; break;
-      case platform::StepKind::Key:
-        if (s.key.count == 2 || s.key.bytes[0] < 0x80) out << "key " << KeyName(s.key) << '\n';
-        break;
-      case platform::StepKind::Caps: out << "caps " << (s.on ? "on" : "off") << '\n'; break;
-      case platform::StepKind::Shift:
-        out << "shift "
-            << (s.left_shift && s.right_shift ? "both" : s.left_shift ? "left" : s.right_shift ? "right" : "none")
-            << '\n';
-        break;
-      case platform::StepKind::Wait: out << "wait " << s.milliseconds << '\n'; break;
-      case platform::StepKind::Type: out << "type " << s.text << '\n'; break;
-      case platform::StepKind::Shot: break;
-    }
-  }
+  out << platform::FormatScript(steps);
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ class QuietDevice final : public platform::Device {
   int ReadKeyByte() override { throw ProgramEnded{-1}; }
   platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
   void Delay(unsigned ms) override { now_ += ms; }
-  std::uint64_t Milliseconds() override { return now_; }
   [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
 
  private:
@@ -93,7 +92,6 @@ class EndingScriptDevice final : public platform::Device {
     return inner_.ReadKeyboardFlags();
   }
   void Delay(unsigned ms) override { inner_.Delay(ms); }
-  std::uint64_t Milliseconds() override { return inner_.Milliseconds(); }
   [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
 
  private:

@@ -37,7 +37,6 @@ class FakeDevice : public platform::Device {
   }
   platform::KeyboardFlags ReadKeyboardFlags() override { return flags; }
   void Delay(unsigned ms) override { now += ms; }
-  std::uint64_t Milliseconds() override { return now; }
   [[noreturn]] void Exit(int status) override { std::exit(status); }
 };
 

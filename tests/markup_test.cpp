@@ -211,9 +211,8 @@ TEST(MarkupTest, StrokedFontBoldWidensByOnePixelAndScriptRaisesByHalfTheHeight) 
   // The routines draw one character at a time, so the reference does too
   // (a stroked text's width is truncated once per call).
   auto glyph = [](int x, int y, std::string_view c) {
-    MoveTo(x, y);
-    OutText(c);
-    return GetX();
+    OutTextXY(x, y, c);
+    return x + TextWidth(c);
   };
   const Picture bold = Drawn([&] {
     page_font();

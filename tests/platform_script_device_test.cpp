@@ -119,7 +119,7 @@ TEST(PlatformScriptDevice, EveryInputReadIsAPoll) {
 TEST(PlatformScriptDevice, ReadKeyTakesStepsUntilAKeyComes) {
   ScriptDevice device = MakeDevice("move 5 6\nwait 40\ntype xy\nmove 7 7\n");
   EXPECT_EQ(device.ReadKeyByte(), 'x');
-  EXPECT_EQ(device.Milliseconds(), 40u);
+  EXPECT_EQ(device.Now(), 40u);
   EXPECT_TRUE(SamePointer(device.ReadPointer(), {5, 6, 0}));
   // Each typed character is a step of its own: the program runs between.
   EXPECT_FALSE(device.KeyWaiting());
@@ -165,15 +165,15 @@ TEST(PlatformScriptDevice, PointerWindowConfinesMovesAndPlacing) {
 TEST(PlatformScriptDevice, TimeIsVirtual) {
   ScriptDevice device = MakeDevice("wait 1500\nmove 1 1\n");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(device.Milliseconds(), 0u);
+  EXPECT_EQ(device.Now(), 0u);
   device.Delay(100);
   device.Delay(5);
-  EXPECT_EQ(device.Milliseconds(), 105u);
+  EXPECT_EQ(device.Now(), 105u);
   device.Delay(3'600'000);  // an hour
-  EXPECT_EQ(device.Milliseconds(), 3'600'105u);
+  EXPECT_EQ(device.Now(), 3'600'105u);
   PointerState seen;
   ASSERT_LE(PollUntilChange(device, {0, 0, 0}, seen), 10000);
-  EXPECT_EQ(device.Milliseconds(), 3'601'605u);
+  EXPECT_EQ(device.Now(), 3'601'605u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 

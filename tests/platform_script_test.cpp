@@ -1,6 +1,8 @@
 // The script language: each line form, and errors that name their line.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/device.h"
 #include "platform/script.h"
 
@@ -122,4 +124,37 @@ TEST(PlatformScript, ErrorsNameTheFileAndLine) {
     EXPECT_NE(script.error.find(c.message_part), std::string::npos) << c.line << " -> " << script.error;
     EXPECT_TRUE(script.steps.empty()) << c.line;
   }
+}
+
+TEST(PlatformScript, WrittenStepsReadBackAsTheSameSteps) {
+  // One of each kind and of every way to name a key, as the recorder, the
+  // soak test and the fuzzer write them.
+  std::string text =
+      "move 12 -3\npress left\npress right\nrelease middle\ncaps on\ncaps off\n"
+      "shift none\nshift left\nshift right\nshift both\nwait 250\nshot out/table.png\ntype Wod 1 #\n";
+  for (int c = '!'; c < 127; ++c) text += std::string("key ") + static_cast<char>(c) + "\n";
+  for (const char* name : {"space", "Enter", "Esc", "Backspace", "Tab", "Left", "Right", "Up", "Down", "Home", "End",
+                           "PageUp", "PageDown", "Insert", "Delete", "F1", "F10", "F11", "F12", "alt+a", "alt+z"}) {
+    text += std::string("key ") + name + "\n";
+  }
+  const auto first = ParseScript(text, "a.txt");
+  ASSERT_EQ(first.error, "");
+  const std::string written = platform::FormatScript(first.steps);
+  const auto again = ParseScript(written, "b.txt");
+  ASSERT_EQ(again.error, "") << written;
+  ASSERT_EQ(again.steps.size(), first.steps.size());
+  for (std::size_t i = 0; i < first.steps.size(); ++i) {
+    const auto& a = first.steps[i];
+    const auto& b = again.steps[i];
+    EXPECT_EQ(platform::FormatStep(b), platform::FormatStep(a)) << "line " << a.line;
+    EXPECT_TRUE(a.kind == b.kind && a.x == b.x && a.y == b.y && a.button == b.button && a.key == b.key &&
+                a.on == b.on && a.left_shift == b.left_shift && a.right_shift == b.right_shift &&
+                a.milliseconds == b.milliseconds && a.file == b.file && a.text == b.text)
+        << "line " << a.line << ": " << platform::FormatStep(a);
+  }
+  // A byte no key name gives is left out rather than written as another key.
+  platform::ScriptStep odd;
+  odd.kind = StepKind::Key;
+  odd.key = KeyBytes::Char(0xFF);
+  EXPECT_EQ(platform::FormatScript({odd}), "");
 }

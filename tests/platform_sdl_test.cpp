@@ -9,10 +9,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "app/program.h"
 #include "platform/device.h"
 #include "platform/sdl_device.h"
+#include "platform/sdl_keys.h"
+#include "support/dispatch_reader.h"
 
 namespace {
 
@@ -87,8 +94,7 @@ std::vector<int> Drain(platform::Device& device) {
 
 }  // namespace
 
-TEST(PlatformSdl, KeysGiveTheBytesOfThePcKeyboardBuffer) {
-  auto device = OpenDevice();
+TEST(SdlKeyboard, KeysGiveTheBytesOfThePcKeyboardBuffer) {
   struct Case {
     SDL_Keycode sym;
     Uint16 mod;
@@ -126,16 +132,35 @@ TEST(PlatformSdl, KeysGiveTheBytesOfThePcKeyboardBuffer) {
       {SDLK_e, KMOD_NONE, "\xC4\x99", {}},           // ę from elsewhere: no code here
       {SDLK_F11, KMOD_NONE, nullptr, {}},            // full screen, not for the program
   };
+  platform::SdlKeyboard keyboard;
   for (const Case& c : cases) {
-    PushKey(c.sym, c.mod);
-    if (c.text != nullptr) PushText(c.text);
-    EXPECT_EQ(Drain(*device), c.bytes) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+    std::vector<int> bytes;
+    const auto add = [&bytes](const platform::KeyBytes& k) {
+      for (int i = 0; i < k.count; ++i) bytes.push_back(k.bytes[static_cast<std::size_t>(i)]);
+    };
+    if (const auto key = keyboard.KeyDown(c.sym, c.mod)) add(*key);
+    if (c.text != nullptr) {
+      for (const platform::KeyBytes& k : keyboard.Text(c.text)) add(k);
+    }
+    EXPECT_EQ(bytes, c.bytes) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
   }
   // Text that comes without a key event of its own (an input method) is
   // typed as it comes, ASCII only.
-  PushText("F\xC3\xB3" "e");
-  EXPECT_EQ(Drain(*device), (std::vector<int>{'F', 'e'}));
+  EXPECT_EQ(keyboard.Text("F\xC3\xB3" "e"), (std::vector<platform::KeyBytes>{platform::KeyBytes::Char('F'),
+                                                                             platform::KeyBytes::Char('e')}));
 }
+
+TEST(PlatformSdl, KeysReachTheBufferInTheOrderTyped) {
+  auto device = OpenDevice();
+  PushKey(SDLK_z, KMOD_RALT);
+  PushText("\xC5\xBC");
+  PushKey(SDLK_a);
+  PushText("a");
+  PushKey(SDLK_LEFT);
+  EXPECT_EQ(Drain(*device), (std::vector<int>{0, 44, 'a', 0, 75}));
+}
+
+
 
 TEST(PlatformSdl, PointerFollowsTheWindowCoordinatesAndItsWindow) {
   auto device = OpenDevice();
@@ -174,7 +199,8 @@ TEST(PlatformSdl, EachButtonChangeIsSeenByAWholePassOfPolls) {
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 50, 60);
   std::vector<unsigned> states;
   std::vector<int> polls;
-  for (int i = 0; i < 40; ++i) {
+  // Polls beyond the last change would sleep until the next event.
+  for (int i = 0; i < 40 && states.size() < 4; ++i) {
     const unsigned buttons = device->ReadPointer().buttons;
     if (states.empty() || states.back() != buttons) {
       states.push_back(buttons);
@@ -190,11 +216,9 @@ TEST(PlatformSdl, EachButtonChangeIsSeenByAWholePassOfPolls) {
 
 TEST(PlatformSdl, DelayTakesRealTime) {
   auto device = OpenDevice();
-  const std::uint64_t before = device->Milliseconds();
   const auto start = std::chrono::steady_clock::now();
   device->Delay(30);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
-  EXPECT_GE(device->Milliseconds() - before, 30u);
 }
 
 using PlatformSdlDeathTest = ::testing::Test;
@@ -214,4 +238,56 @@ TEST_F(PlatformSdlDeathTest, ClosingTheWindowRunsTheQuitHandler) {
         for (;;) device->ReadPointer();
       },
       ::testing::ExitedWithCode(3), "shutting down");
+}
+
+namespace {
+
+// A burst as a user can make it: 5,000 quick clicks on an empty cell, then
+// a move to the exit icon and a click there, all waiting in SDL's queue.
+void PushBurst(int clicks) {
+  for (int i = 0; i < clicks; ++i) {
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 560, 110);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 560, 110);
+  }
+  PushMotion(621, 20);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 621, 20);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 621, 20);
+}
+
+}  // namespace
+
+TEST(PlatformSdl, AfterABurstTheClickIsDispatchedWhereItHappened) {
+  // The program's work between seeing a press and finding its region
+  // takes a few polls or none, so the last release falls on each of the
+  // three polls of a pass.
+  for (const int work : {0, 1, 2}) {
+    auto device = OpenDevice();
+    PushBurst(5000);
+    const std::vector<std::string> dispatched = DispatchedRegions([&device] { return device->ReadPointer(); }, work);
+    EXPECT_EQ(std::set<std::string>(dispatched.begin(), dispatched.end()), (std::set<std::string>{"cell", "exit"}))
+        << work << " polls of work";
+    EXPECT_EQ(dispatched.back(), "exit") << work << " polls of work";
+  }
+}
+
+// Through the main loop: the burst, then a click on the exit question's
+// "Tak", ends the program; a help screen opened by a mixed-up region would
+// swallow both clicks and leave it waiting.
+TEST_F(PlatformSdlDeathTest, AfterABurstTheMainLoopOpensTheExitQuestion) {
+  for (const int clicks : {5000, 5001, 5002}) {
+    EXPECT_EXIT(
+        {
+          alarm(20);
+          if (chdir(TABELOR_RUNTIME_DIR) != 0) std::exit(5);
+          setenv("SDL_VIDEODRIVER", "dummy", 1);
+          platform::InstallDevice(platform::MakeSdlDevice());
+          PushBurst(clicks);
+          PushMotion(276, 274);
+          PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 276, 274);
+          PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 276, 274);
+          ProgramMain();
+        },
+        ::testing::ExitedWithCode(0), "")
+        << clicks << " clicks";
+  }
 }

@@ -253,7 +253,6 @@ class SoakDevice final : public platform::Device {
     return Watched([this] { return inner_.ReadKeyboardFlags(); });
   }
   void Delay(unsigned ms) override { inner_.Delay(ms); }
-  std::uint64_t Milliseconds() override { return inner_.Milliseconds(); }
   [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
 
  private:
@@ -370,45 +369,11 @@ std::size_t FromEnvironment(const char* name, std::size_t fallback) {
 // Writes the steps as a script, to replay with tabelor-script.
 void WriteScript(const std::filesystem::path& path, const std::vector<ScriptStep>& steps, std::size_t from,
                  std::size_t to) {
+  to = std::min(to, steps.size());
+  from = std::min(from, to);
   std::ofstream out(path);
-  for (std::size_t i = from; i < to && i < steps.size(); ++i) {
-    const ScriptStep& s = steps[i];
-    const auto button = [](unsigned b) {
-      return b == platform::kLeftButton ? "left" : b == platform::kRightButton ? "right" : "middle";
-    };
-    switch (s.kind) {
-      case StepKind::Move: out << "move " << s.x << ' ' << s.y << '\n'; break;
-      case StepKind::Press: out << "press " << button(s.button) << '\n'; break;
-      case StepKind::Release: out << "release " << button(s.button) << '\n'; break;
-      case StepKind::Key:
-        if (s.key.count == 2) {
-          bool named = false;
-          for (char c = 'a'; c <= 'z' && !named; ++c) {
-            if (platform::AltScanCode(c) == s.key.bytes[1]) {
-              out << "key alt+" << c << '\n';
-              named = true;
-            }
-          }
-          if (!named) out << (s.key.bytes[1] == platform::kScanUp ? "key Up\n" : "key F2\n");
-        } else if (s.key.bytes[0] == platform::kKeyEnter) {
-          out << "key Enter\n";
-        } else if (s.key.bytes[0] == platform::kKeyEsc) {
-          out << "key Esc\n";
-        } else if (s.key.bytes[0] == platform::kKeyBackspace) {
-          out << "key Backspace\n";
-        } else if (s.key.bytes[0] == ' ') {
-          out << "key space\n";
-        } else {
-          out << "key " << static_cast<char>(s.key.bytes[0]) << '\n';
-        }
-        break;
-      case StepKind::Caps: out << "caps " << (s.on ? "on" : "off") << '\n'; break;
-      case StepKind::Shift: out << "shift " << (s.left_shift ? "left" : "none") << '\n'; break;
-      case StepKind::Wait: out << "wait " << s.milliseconds << '\n'; break;
-      case StepKind::Type: out << "type " << s.text << '\n'; break;
-      case StepKind::Shot: break;
-    }
-  }
+  out << platform::FormatScript(std::vector<ScriptStep>(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                                                        steps.begin() + static_cast<std::ptrdiff_t>(to)));
 }
 
 TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {

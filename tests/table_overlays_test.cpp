@@ -27,8 +27,8 @@ int BlockColour(int z) {
 }
 int OxideColour(int z) {
   if (In(z, {2, 8, 9, 10, 18, 36, 86}) || Between(z, 106, 109)) return 7;  // no data
-  if (z == 1 || z == 92) return 4;                                       // amphoteric
-  if (z == 26 || z == 80) return 0;                                      // basic
+  if (z == 1 || z == 26 || z == 92) return 4;                            // amphoteric
+  if (z == 80) return 0;                                                 // basic
   return -1;
 }
 int MetalColour(int z) {

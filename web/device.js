@@ -385,6 +385,8 @@ var TabelorPage = (function () {
         }
         if (ms > 0) {
           timer = setTimeout(done, ms);
+        } else if (ms < 0 && untilInput) {
+          // Nothing but input wakes an idle program.
         } else {
           yields.push(done);
           channel.port2.postMessage(0);

@@ -28,6 +28,13 @@ struct GraphState {
   // Size factor of the stroked fonts: across mx/dx, up and down my/dy.
   int mx = 1, dx = 1, my = 1, dy = 1;
   std::array<StrokedFont, 11> fonts{};  // by font number
+  // The test record of text ink (empty unless recording).
+  bool recording = false;
+  std::vector<int> ink_owner;
+  std::vector<std::uint8_t> ink_colour;
+  std::vector<TextDraw> draws;
+  int ink_draw = -1;  // the draw being made, -1 outside text
+  int group_depth = 0;
 };
 
 GraphState g;
@@ -38,8 +45,14 @@ inline bool OnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
 }
 
+void MarkInk(std::size_t at, int color) {
+  g.ink_owner[at] = g.ink_draw;
+  g.ink_colour[at] = static_cast<std::uint8_t>(color & 15);
+}
+
 inline void Plot(int x, int y, int color, int mode) {
   if (!OnScreen(x, y)) return;
+  if (g.ink_draw >= 0) MarkInk(static_cast<std::size_t>(y * kScreenWidth + x), color);
   auto& p = g.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
   if (mode == XorPut) {
     p = static_cast<std::uint8_t>((p ^ color) & 15);
@@ -64,6 +77,9 @@ void PlotLine(int x1, int y1, int x2, int y2, int color, int mode) {
     const std::size_t start = level ? static_cast<std::size_t>(fixed * kScreenWidth + from)
                                     : static_cast<std::size_t>(from * kScreenWidth + fixed);
     const std::size_t step = level ? 1 : kScreenWidth;
+    if (g.ink_draw >= 0) {
+      for (int i = from; i <= to; ++i) MarkInk(start + static_cast<std::size_t>(i - from) * step, color);
+    }
     std::uint8_t* p = &g.pixels[start];
     for (int i = from; i <= to; ++i, p += step) {
       *p = static_cast<std::uint8_t>(mode == XorPut ? ((*p ^ color) & 15) : (color & 15));
@@ -114,6 +130,16 @@ inline int ScaleRound(int v, int m, int d) {
   return static_cast<int>(q);
 }
 
+// v * m / d rounded to the nearest whole number, halves towards zero: the
+// heights of glyphs, so that at a size that puts the top of the capitals on
+// a half pixel (the card pages' 1.5) they stay within the font's height.
+inline int ScaleRoundHeight(int v, int m, int d) {
+  const long n = static_cast<long>(v) * m;
+  long q = n / d;
+  if (2 * std::labs(n % d) > d) q += n < 0 ? -1 : 1;
+  return static_cast<int>(q);
+}
+
 const StrokedFont* CurrentStrokedFont() {
   int f = g.text.font;
   if (f <= 0 || f >= static_cast<int>(g.fonts.size())) return nullptr;
@@ -123,37 +149,38 @@ const StrokedFont* CurrentStrokedFont() {
 
 int BitmapScale() { return std::max(1, g.text.charsize); }
 
-// Draws the text with its top left at (x, y) in the current colour.
-void DrawText(int x, int y, std::string_view text) {
-  if (g.text.font == DefaultFont) {
-    const auto& glyphs = BitmapFont8x8();
-    const int s = BitmapScale();
-    const bool vertical = g.text.direction == VertDir;
-    const int total = 8 * s * static_cast<int>(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto code = static_cast<unsigned char>(text[i]);
-      const int advance = 8 * s * static_cast<int>(i);
-      for (int row = 0; row < 8; ++row) {
-        const std::uint8_t bits = glyphs[code * 8u + static_cast<unsigned>(row)];
-        if (bits == 0) continue;
-        for (int col = 0; col < 8; ++col) {
-          if (!(bits & (0x80 >> col))) continue;
-          for (int a = 0; a < s; ++a) {
-            for (int b = 0; b < s; ++b) {
-              const int gx = advance + col * s + a;  // along the text
-              const int gy = row * s + b;            // down the glyph
-              if (vertical) {
-                Plot(x + gy, y + total - 1 - gx, g.color, CopyPut);
-              } else {
-                Plot(x + gx, y + gy, g.color, CopyPut);
-              }
+// The 8x8 bitmap font, scaled by whole pixels, top left at (x, y).
+void DrawBitmapText(int x, int y, std::string_view text) {
+  const auto& glyphs = BitmapFont8x8();
+  const int s = BitmapScale();
+  const bool vertical = g.text.direction == VertDir;
+  const int total = 8 * s * static_cast<int>(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    const int advance = 8 * s * static_cast<int>(i);
+    for (int row = 0; row < 8; ++row) {
+      const std::uint8_t bits = glyphs[code * 8u + static_cast<unsigned>(row)];
+      if (bits == 0) continue;
+      for (int col = 0; col < 8; ++col) {
+        if (!(bits & (0x80 >> col))) continue;
+        for (int a = 0; a < s; ++a) {
+          for (int b = 0; b < s; ++b) {
+            const int gx = advance + col * s + a;  // along the text
+            const int gy = row * s + b;            // down the glyph
+            if (vertical) {
+              Plot(x + gy, y + total - 1 - gx, g.color, CopyPut);
+            } else {
+              Plot(x + gx, y + gy, g.color, CopyPut);
             }
           }
         }
       }
     }
-    return;
   }
+}
+
+// The current stroked font at its size factor, top left at (x, y).
+void DrawStrokedText(int x, int y, std::string_view text) {
   const StrokedFont* font = CurrentStrokedFont();
   if (font == nullptr) return;
   const int height = TextHeight(text);
@@ -171,7 +198,7 @@ void DrawText(int x, int y, std::string_view text) {
     bool have_point = false;
     ForEachStroke(*font, code, [&](bool draw, int sx, int sy) {
       const int ax = origin + ScaleRound(sx, g.mx, g.dx);  // along the text
-      const int up = ScaleRound(sy, g.my, g.dy);           // above the base line
+      const int up = ScaleRoundHeight(sy, g.my, g.dy);     // above the base line
       int qx, qy;
       if (vertical) {
         qx = base - up;
@@ -187,6 +214,31 @@ void DrawText(int x, int y, std::string_view text) {
     });
     advance += static_cast<long>(GlyphWidth(*font, code)) * g.mx;
   }
+}
+
+// Draws the text with its top left at (x, y) in the current colour.
+void DrawText(int x, int y, std::string_view text) {
+  const TextDrawGroup draw(x, y, text);
+  if (g.text.font == DefaultFont) {
+    DrawBitmapText(x, y, text);
+  } else {
+    DrawStrokedText(x, y, text);
+  }
+}
+
+// Sum of the design widths of the text in the current stroked font.
+long DesignWidth(std::string_view text) {
+  const StrokedFont* font = CurrentStrokedFont();
+  if (font == nullptr) return 0;
+  long sum = 0;
+  for (char ch : text) sum += GlyphWidth(*font, static_cast<unsigned char>(ch));
+  return sum;
+}
+
+// How far OutText moves the current point.
+int Advance(std::string_view text) {
+  if (g.text.font == DefaultFont) return TextWidth(text);
+  return static_cast<int>(DesignWidth(text) * g.my / g.dy);
 }
 
 }  // namespace
@@ -431,21 +483,22 @@ void OutTextXY(int x, int y, std::string_view text) {
 
 void OutText(std::string_view text) {
   DrawText(g.cp_x, g.cp_y, text);
+  // Under a user size the current point moves on by the text's width at the
+  // vertical factor, while TextWidth measures at the horizontal one: the
+  // card pages' 1.3 x 1.5 leaves room after each piece of a line, which
+  // their moves back of 8 and 16 pixels take up.
+  const int advance = Advance(text);
   if (g.text.direction == VertDir) {
-    g.cp_y -= TextWidth(text);
+    g.cp_y -= advance;
   } else {
-    g.cp_x += TextWidth(text);
+    g.cp_x += advance;
   }
   Touch();
 }
 
 int TextWidth(std::string_view text) {
   if (g.text.font == DefaultFont) return 8 * BitmapScale() * static_cast<int>(text.size());
-  const StrokedFont* font = CurrentStrokedFont();
-  if (font == nullptr) return 0;
-  long sum = 0;
-  for (char ch : text) sum += GlyphWidth(*font, static_cast<unsigned char>(ch));
-  return static_cast<int>(sum * g.mx / g.dx);
+  return static_cast<int>(DesignWidth(text) * g.mx / g.dx);
 }
 
 int TextHeight(std::string_view /*text*/) {
@@ -453,6 +506,35 @@ int TextHeight(std::string_view /*text*/) {
   const StrokedFont* font = CurrentStrokedFont();
   if (font == nullptr) return 0;
   return (font->top - font->bottom) * g.my / g.dy;
+}
+
+void RecordTextInk(bool on) {
+  g.recording = on;
+  g.draws.clear();
+  g.ink_owner.assign(on ? g.pixels.size() : 0, -1);
+  g.ink_colour.assign(on ? g.pixels.size() : 0, 0);
+  g.ink_draw = -1;
+  g.group_depth = 0;
+}
+
+int TextInkOwner(int x, int y) {
+  if (!g.recording || !OnScreen(x, y)) return -1;
+  const auto at = static_cast<std::size_t>(y * kScreenWidth + x);
+  // Ink painted over since by anything in another colour is gone.
+  return g.ink_colour[at] == g.pixels[at] ? g.ink_owner[at] : -1;
+}
+
+const std::vector<TextDraw>& TextDraws() { return g.draws; }
+
+TextDrawGroup::TextDrawGroup(int x, int y, std::string_view text) {
+  if (!g.recording || g.group_depth++ > 0) return;
+  g.draws.push_back(TextDraw{std::string(text), x, y});
+  g.ink_draw = static_cast<int>(g.draws.size()) - 1;
+}
+
+TextDrawGroup::~TextDrawGroup() {
+  if (!g.recording) return;
+  if (--g.group_depth == 0) g.ink_draw = -1;
 }
 
 const std::uint8_t* FrameBuffer() { return g.pixels.data(); }

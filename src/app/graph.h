@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
@@ -96,6 +97,26 @@ void OutText(std::string_view text);
 void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
+
+// For the tests of the screens' texts: while recording, every pixel that a
+// text draw leaves is marked with the number of the draw. Each OutText and
+// OutTextXY is a draw of its own, unless it runs inside a TextDrawGroup
+// (the markup routines draw a text character by character as one draw).
+struct TextDraw {
+  std::string text;
+  int x = 0, y = 0;
+};
+void RecordTextInk(bool on);  // on: starts an empty record
+// The number of the draw whose ink is still at (x, y), -1 for none.
+int TextInkOwner(int x, int y);
+const std::vector<TextDraw>& TextDraws();
+class TextDrawGroup {
+ public:
+  TextDrawGroup(int x, int y, std::string_view text);
+  ~TextDrawGroup();
+  TextDrawGroup(const TextDrawGroup&) = delete;
+  TextDrawGroup& operator=(const TextDrawGroup&) = delete;
+};
 
 // The picture as it stands (row-major colour numbers) and a number that
 // changes whenever it does.

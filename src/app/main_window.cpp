@@ -1,14 +1,24 @@
 // tabelor: the program in a window on the desktop.
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "app/program.h"
 #include "platform/runtime.h"
 #include "platform/device.h"
 #include "platform/process.h"
+#include "platform/script.h"
+#include "platform/script_recorder.h"
 #include "platform/sdl_device.h"
 #include "platform/sdl_message_box.h"
 
 namespace {
+
+constexpr const char* kUsage = "usage: tabelor [--record FILE]\n";
 
 // A stop signal closes the window as the user would (from the thread that
 // took the signal: SDL's queue may be filled from any thread).
@@ -18,16 +28,35 @@ void WakeWindow() {
   SDL_PushEvent(&quit);
 }
 
+[[noreturn]] void Complain(const std::string& message) {
+  std::fprintf(stderr, "tabelor: %s\n%s", message.c_str(), kUsage);
+  std::exit(2);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // Before anything opens a file: a launcher may start us with 1 or 2
   // closed, and the display connection must not take their place.
   if (!platform::MakeStandardDescriptorsValid()) return 1;
+  std::unique_ptr<platform::ScriptRecorder> recorder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--record" && i + 1 < argc && recorder == nullptr) {
+      std::string error;
+      recorder = platform::ScriptRecorder::Open(argv[++i], error);
+      if (recorder == nullptr) Complain(error);
+    } else if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else {
+      Complain("unknown argument " + platform::QuoteScriptText(arg));
+    }
+  }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   platform::CatchStopSignals(&WakeWindow);
   SetFailureBox(&platform::ShowFailureBox);
-  platform::InstallDevice(platform::MakeSdlDevice());
+  platform::InstallDevice(platform::MakeSdlDevice(std::move(recorder)));
   platform::AcceptStopRequests();
   ProgramMain();
 }

@@ -124,12 +124,12 @@ void DrawCardPage1() {
   Separator(kLeft, 258, kRight);
   TextAt(kText, 260, "Liczba znanych izotopów ("_mz);
   SetColor(LightCyan);
-  MoveTo(GetX() - 16, GetY());
+  RightAfter(kText, "Liczba znanych izotopów ("_mz);
   OutText("w tym `trwałe` "_mz);
   TextAt(kText, 275, "tzn. o okresie półrozpadu ponad"_mz);
   TextAt(kText, 290, "1 mld lat");
   SetColor(White);
-  MoveTo(GetX() - 8, GetY());
+  RightAfter(kText, "1 mld lat");
   OutText("): ");
   SetColor(Yellow);
   OutTextAccent(static_cast<std::int16_t>(GetX()), static_cast<std::int16_t>(GetY()), e.IsotopeCount.Text(),
@@ -148,11 +148,11 @@ void DrawCardPage1() {
   Separator(kLeft, 343, kRight);
   TextAt(kText, 345, "Rok odkrycia (");
   SetColor(LightCyan);
-  MoveTo(GetX() - 8, GetY());
+  RightAfter(kText, "Rok odkrycia (");
   OutText("rok pierwszego");
   TextAt(kText, 360, "wydzielenia w stanie wolnym");
   SetColor(White);
-  MoveTo(GetX() - 16, GetY());
+  RightAfter(kText, "wydzielenia w stanie wolnym");
   OutText("): ");
   SetColor(Yellow);
   OutTextAccent(static_cast<std::int16_t>(GetX()), static_cast<std::int16_t>(GetY()), e.DiscoveryYear.Text(),

@@ -102,16 +102,22 @@ void DrawCardPage2() {
     OutText("brak danych");
   } else {
     OutText(FormatReal(e.AtomicRadius, 1));
+    // The bracket closes on the kind, and "Van der Waalsa" stays on the page.
+    const auto piece = [](std::string_view text) {
+      const int x = GetX();
+      OutText(text);
+      MoveTo(x + TextWidth(text), GetY());
+    };
     SetColor(White);
-    OutText(" (");
+    piece(" (");
     SetColor(Yellow);
-    OutText(RadiusKindText(e.RadiusKind));
+    piece(RadiusKindText(e.RadiusKind));
     SetColor(White);
-    OutText(")");
+    piece(")");
   }
 
   Separator(kLeft, 183, kRight);
-  TextAt(kText, 185, "Promienie jonowe (pm). Ladunek jonu-wsk.");
+  TextAt(kText, 185, "Promienie jonowe (pm). Ładunek jonu-wsk."_mz);
   TextAt(kText, 200, "górny. Liczba koordynacyjna-wskaźnik dolny"_mz);
   TextAt(kText, 217, "(pomijany, o ile l.k.=6):");
   SetColor(Yellow);

@@ -89,7 +89,7 @@ void DrawCardPage3() {
   }
 
   Separator(11, 287, 319);
-  TextAt(27, 290, "Liczby masowe wystepujących w przyrodzie"_mz);
+  TextAt(27, 290, "Liczby masowe występujących w przyrodzie"_mz);
   TextAt(27, 305, "izotopów (dla pierwiastków otrzymanych"_mz);
   TextAt(27, 320, "sztucznie podano liczby masowe");
   TextAt(27, 335, "najważniejszych izotopów):"_mz);

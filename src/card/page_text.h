@@ -26,6 +26,11 @@ inline void TextAt(int x, int y, std::string_view text) {
   OutText(text);
 }
 
+// The current point right after the ink of a caption drawn from x: a text
+// that goes on inside the caption's brackets ("(w tym", "lat):") joins it
+// there rather than after the room OutText leaves behind a caption.
+inline void RightAfter(int x, std::string_view caption) { MoveTo(x + TextWidth(caption), GetY()); }
+
 // A value drawn eight pixels left of where the caption ended; the caption's
 // trailing blank leaves more room than the layout wants there.
 inline void EightLeft(std::string_view text) { OutTextXY(GetX() - 8, GetY(), text); }

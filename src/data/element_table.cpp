@@ -64,7 +64,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
     Element("H", "Wodór", StateGas, OxideAmphoteric, 1.00794_r48, 2.1_r48, 1312,
             "~1", "1s~1",
             "1766", -259.32_r48, -252.88_r48, "3(~2)", 0.071_r48, "0.90",
-            RadiusMetallic, 30_r48, "-38~1~+, 144~1~-", "0.000 (+1/0)",
+            RadiusCovalent, 30_r48, "-38~1~+, 144~1~-", "0.000 (+1/0)",
             "3: 12.32 a: ~3He", 0, MetalClassNonMetal, OccurrenceOther),
     // 2
     Element("He", "Hel", StateGas, OxideNoData, 4.002602_r48, 0_r48, 2372,
@@ -211,7 +211,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
             RadiusMetallic, 127_r48, "83~2~+, 53~4~+", "-1.18 (2+/0), +1.51 (3+/2+)",
             "-", 0, MetalClassMetal, OccurrenceSingleNuclide),
     // 26
-    Element("Fe", "Żelazo", StateSolid, OxideBasic, 55.847_r48, 1.9_r48, 761,
+    Element("Fe", "Żelazo", StateSolid, OxideAmphoteric, 55.847_r48, 1.9_r48, 761,
             "2,~3,6", "1s~22s~22p~63s~23p~63d~64s~2",
             "staroż.", 1536_r48, 2750_r48, "15(~4)", 7.87_r48, "6.14",
             RadiusMetallic, 124_r48, "64.5~3~+, 78~2~+", "-0.44 (2+/0), +0.771 (3+/2+)",
@@ -237,7 +237,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
     // 30
     Element("Zn", "Cynk", StateSolid, OxideAmphoteric, 65.39_r48, 1.6_r48, 906,
             "~2", "1s~22s~22p~63s~23p~63d~1~04s~2",
-            "sredn.", 419.58_r48, 907_r48, "18(~5)", 7.13_r48, "0.0083",
+            "średn.", 419.58_r48, 907_r48, "18(~5)", 7.13_r48, "0.0083",
             RadiusMetallic, 133.2_r48, "74~2~+", "-0.7626 (2+/0)",
             "65: 244 d: ~6~5Cu", 0, MetalClassMetal, OccurrenceOther),
     // 31
@@ -255,7 +255,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
     // 33
     Element("As", "Arsen", StateSolid, OxideAmphoteric, 74.92159_r48, 2.0_r48, 947,
             "~3,5", "1s~22s~22p~63s~23p~63d~1~04s~24p~3",
-            "sredn.", 817_r48, 613_r48, "21(~1)", 5.73_r48, "0.00017",
+            "średn.", 817_r48, 613_r48, "21(~1)", 5.73_r48, "0.00017",
             RadiusCovalent, 121_r48, "46~5~+, 58~3~+", "c+0.234 (3+/0)",
             "73: 80.3 d: ~7~3Ge", 0, MetalClassSemimetal, OccurrenceSingleNuclide),
     // 34
@@ -363,11 +363,11 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
     // 51
     Element("Sb", "Antymon", StateSolid, OxideAmphoteric, 121.75_r48, 1.9_r48, 834,
             "~3,5", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~3",
-            "sredn.", 630.74_r48, 1587_r48, "30(~2)", 6.69_r48, "5*10~-~5",
+            "średn.", 630.74_r48, 1587_r48, "30(~2)", 6.69_r48, "5*10~-~5",
             RadiusMetallic, 145_r48, "60~5~+, 76~3~+", "c+0.152 (3+/0)",
             "125: 2.77 a: ~1~2~5Te", 0, MetalClassSemimetal, OccurrenceOther),
     // 52
-    Element("Te", "Tellur", StateSolid, OxideAcidic, 127.60_r48, 2.1_r48, 869,
+    Element("Te", "Tellur", StateSolid, OxideAmphoteric, 127.60_r48, 2.1_r48, 869,
             "2,~4,6", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~4",
             "1782", 449.5_r48, 989.8_r48, "31(~8)", 6.24_r48, "1*10~-~7",
             RadiusCovalent, 137_r48, "221~2~-, 56~6~+", "-1.143 (0/-2)",
@@ -517,13 +517,13 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
             RadiusMetallic, 133.8_r48, "63~4~+, 39~8~+_4", "c+0.85 (8+/0)",
             "186: 2*10~1~5 a: ~1~8~2W", 0, MetalClassMetal, OccurrenceOther),
     // 77
-    Element("Ir", "Iryd", StateSolid, OxideAmphoteric, 192.22_r48, 2.2_r48, 880,
+    Element("Ir", "Iryd", StateSolid, OxideBasic, 192.22_r48, 2.2_r48, 880,
             "~3,4,6", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~76s~2",
             "1803", 2410_r48, 4130_r48, "32(~2)", 22.42_r48, "1*10~-~7",
             RadiusMetallic, 135.7_r48, "62.5~4~+, 68~3~+", "+1.156 (3+/0)",
             "192: 74.2 d: ~1~9~2Pt", 0, MetalClassMetal, OccurrenceOther),
     // 78
-    Element("Pt", "Platyna", StateSolid, OxideAmphoteric, 195.08_r48, 2.2_r48, 870,
+    Element("Pt", "Platyna", StateSolid, OxideBasic, 195.08_r48, 2.2_r48, 870,
             "~2,4", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~96s~1",
             "XVIIIw.", 1772_r48, 3827_r48, "34(~6)", 21.45_r48, "5*10~-~7",
             RadiusMetallic, 138.8_r48, "62.5~4~+, 80~2~+", "+1.188 (2+/0)",
@@ -555,7 +555,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
     // 83
     Element("Bi", "Bizmut", StateSolid, OxideBasic, 208.98037_r48, 1.9_r48, 703,
             "~3,5", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~1~06s~26p~3",
-            "sredn.", 271.3_r48, 1560_r48, "28(~1)", 9.75_r48, "9*10~-~7",
+            "średn.", 271.3_r48, 1560_r48, "28(~1)", 9.75_r48, "9*10~-~7",
             RadiusMetallic, 154.7_r48, "103~3~+, 76~5~+", "+0.308 (3+/0), +1.593 (5+/3+)",
             "-", 0, MetalClassMetal, OccurrenceSingleNuclide),
     // 84
@@ -601,7 +601,7 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
             RadiusMetallic, 179.8_r48, "94~4~+", "-1.899 (4+/0)",
             "232: 1.4*10~1~0 a: ~2~2~8Ra", 0, MetalClassMetal, OccurrenceSingleNuclide),
     // 91
-    Element("Pa", "Prokatyn", StateSolid, OxideAmphoteric, 231.0359_r48, 1.5_r48, 568,
+    Element("Pa", "Protaktyn", StateSolid, OxideAmphoteric, 231.0359_r48, 1.5_r48, 568,
             "4,~5", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~1~06s~26p~65f~26d~17s~2",
             "1917", 1572_r48, 4000_r48, "20(~0)", 15.37_r48, "8*10~-~1~1",
             RadiusMetallic, 160.6_r48, "78~5~+, 90~4~+", "-1.46 (4+/0)",
@@ -609,9 +609,9 @@ constexpr std::array<ElementRecord, kElementCount + 1> ElementTable = {{
     // 92
     Element("U", "Uran", StateSolid, OxideAmphoteric, 238.0289_r48, 1.7_r48, 598,
             "3,4,5,~6", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~1~06s~26p~65f~36d~17s~2",
-            "1789", 1135_r48, 3930_r48, "18(~0)", 19.05_r48, "0.00023",
+            "1789", 1135_r48, 3930_r48, "18(~1)", 19.05_r48, "0.00023",
             RadiusMetallic, 138_r48, "73~6~+, 103~3~+", "-1.798 (3+/0)",
-            "238: 4.47*10~8 a: ~2~3~4Th", 0, MetalClassMetal, OccurrenceOther),
+            "238: 4.47*10~9 a: ~2~3~4Th", 0, MetalClassMetal, OccurrenceOther),
     // 93
     Element("Np", "Neptun", StateSolid, OxideAmphoteric, 237.0482_r48, -1_r48, 605,
             "3,4,~5,6,7", "1s~22s~22p~63s~23p~63d~1~04s~24p~64d~1~05s~25p~64f~1~45d~1~06s~26p~65f~46d~17s~2",

@@ -56,7 +56,7 @@ struct ElementRecord {
   Real48 AtomicRadius;             // pm; 0 when RadiusKind is 0
   PString<20> IonicRadii;          // pm; "~" raises the charge, "_" lowers the coordination; "0" n/a; empty no data
   PString<30> ElectrodePotential;  // V with the couple; leading "c" an oxide's reaction; "-" n/a; empty no data
-  PString<28> KeyIsotope;          // "238: 4.47*10~8 a: ~2~3~4Th"; "s.r." spontaneous fission; "-" none
+  PString<28> KeyIsotope;          // "238: 4.47*10~9 a: ~2~3~4Th"; "s.r." spontaneous fission; "-" none
   std::uint8_t TraceAmount;        // 1 when only amounts below 10^-6 g were obtained
   std::uint8_t MetalClass;         // MetalClassMetal / NonMetal / Semimetal
   std::uint8_t Occurrence;         // Occurrence* codes

@@ -27,7 +27,7 @@ consteval OxidationEntry States(std::initializer_list<State> top_down) {
 
 constexpr std::array<OxidationEntry, kElementCount + 1> OxidationTable = {{
     {},  // no element 0
-    States({{"+~1", "H_2O", OxideNatureUndetermined}, {"-1"}}),  // 1 H
+    States({{"+~1", "H_2O", OxideNatureAmphoteric}, {"-1"}}),  // 1 H
     States({{" 0"}}),  // 2 He
     States({{"+~1", "Li_2O", OxideNatureBasic}}),  // 3 Li
     States({{"+~2", "BeO", OxideNatureAmphoteric}}),  // 4 Be
@@ -83,7 +83,7 @@ constexpr std::array<OxidationEntry, kElementCount + 1> OxidationTable = {{
     States({{"+6"},
             {"+4"},
             {"+~3", "Fe_2O_3", OxideNatureAmphoteric},
-            {"+~2", "FeO", OxideNatureAmphoteric}}),
+            {"+~2", "FeO", OxideNatureBasic}}),
     States({{"+3", "Co_2O_3", OxideNatureBasic}, {"+~2", "CoO", OxideNatureBasic}}),  // 27 Co
     States({{"+3", "Ni_2O_3", OxideNatureBasic}, {"+~2", "NiO", OxideNatureBasic}}),  // 28 Ni
     States({{"+~2", "CuO", OxideNatureBasic}, {"+1", "Cu_2O", OxideNatureBasic}}),  // 29 Cu

@@ -88,8 +88,6 @@ class Device {
   virtual void SetTextWait(TextWait) {}
 
   virtual void Delay(unsigned milliseconds) = 0;
-  // Milliseconds since the device started (virtual time for scripts).
-  virtual std::uint64_t Milliseconds() = 0;
 
   // Ends the process with the exit status, after the device has let go of
   // what it holds (window, files). Never returns.

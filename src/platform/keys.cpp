@@ -8,12 +8,6 @@ namespace platform {
 
 namespace {
 
-// Alt scan codes of A..Z: the keys' positions on the PC keyboard.
-constexpr std::array<std::uint8_t, 26> kAltLetterScan = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // A..M
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // N..Z
-};
-
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -25,7 +19,7 @@ struct NamedKey {
   KeyBytes bytes;
 };
 
-const std::array<NamedKey, 11> kNamedKeys = {{
+const std::array<NamedKey, 15> kNamedKeys = {{
     {"space", KeyBytes::Char(' ')},
     {"enter", KeyBytes::Char(kKeyEnter)},
     {"esc", KeyBytes::Char(kKeyEsc)},
@@ -37,15 +31,13 @@ const std::array<NamedKey, 11> kNamedKeys = {{
     {"down", KeyBytes::Extended(kScanDown)},
     {"home", KeyBytes::Extended(kScanHome)},
     {"end", KeyBytes::Extended(kScanEnd)},
+    {"pageup", KeyBytes::Extended(kScanPageUp)},
+    {"pagedown", KeyBytes::Extended(kScanPageDown)},
+    {"insert", KeyBytes::Extended(kScanInsert)},
+    {"delete", KeyBytes::Extended(kScanDelete)},
 }};
 
 }  // namespace
-
-std::uint8_t AltScanCode(char letter) {
-  const int c = std::tolower(static_cast<unsigned char>(letter));
-  if (c < 'a' || c > 'z') return 0;
-  return kAltLetterScan[static_cast<std::size_t>(c - 'a')];
-}
 
 std::uint8_t FunctionKeyScanCode(int number) {
   if (number >= 1 && number <= 10) return static_cast<std::uint8_t>(kScanF1 + number - 1);
@@ -73,6 +65,25 @@ std::optional<KeyBytes> KeyNameBytes(std::string_view name) {
   if (lower.size() == 5 && lower.compare(0, 4, "alt+") == 0) {
     const std::uint8_t scan = AltScanCode(lower[4]);
     if (scan != 0) return KeyBytes::Extended(scan);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> KeyBytesName(KeyBytes key) {
+  if (key.count == 1) {
+    const std::uint8_t c = key.bytes[0];
+    if (c > ' ' && c < 127) return std::string(1, static_cast<char>(c));
+  }
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.bytes == key) return std::string(named.name);
+  }
+  if (key.count == 2 && key.bytes[0] == 0) {
+    for (int n = 1; n <= 12; ++n) {
+      if (FunctionKeyScanCode(n) == key.bytes[1]) return "F" + std::to_string(n);
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+      if (AltScanCode(c) == key.bytes[1]) return std::string("alt+") + c;
+    }
   }
   return std::nullopt;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -39,15 +41,30 @@ struct KeyBytes {
   friend bool operator==(const KeyBytes&, const KeyBytes&) = default;
 };
 
+// Alt scan codes of A..Z: the keys' positions on the PC keyboard.
+inline constexpr std::array<std::uint8_t, 26> kAltLetterScan = {
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // A..M
+    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // N..Z
+};
+
 // Scan code of Alt with a letter (either case); 0 for anything else.
-std::uint8_t AltScanCode(char letter);
+constexpr std::uint8_t AltScanCode(char letter) {
+  if (letter >= 'A' && letter <= 'Z') return kAltLetterScan[static_cast<std::size_t>(letter - 'A')];
+  if (letter >= 'a' && letter <= 'z') return kAltLetterScan[static_cast<std::size_t>(letter - 'a')];
+  return 0;
+}
 
 // Scan code of F1..F12; 0 for other numbers.
 std::uint8_t FunctionKeyScanCode(int number);
 
 // A key named as in the scripts: one printable character ("a", "Z", "7"),
 // "space", Enter, Esc, Backspace, Tab, Left, Right, Up, Down, Home, End,
-// F1..F12 (names in any case) or alt+LETTER. Empty for anything else.
+// PageUp, PageDown, Insert, Delete, F1..F12 (names in any case) or
+// alt+LETTER. Empty for anything else.
 std::optional<KeyBytes> KeyNameBytes(std::string_view name);
+
+// The name KeyNameBytes reads back as the same bytes; empty for bytes no
+// key name gives (a control code, a byte above 126, a bare 0).
+std::optional<std::string> KeyBytesName(KeyBytes key);
 
 }  // namespace platform

@@ -254,3 +254,43 @@ std::string QuoteScriptText(std::string_view text) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+std::string FormatStep(const ScriptStep& step) {
+  const auto button = [](unsigned bit) {
+    return bit == kLeftButton ? "left" : bit == kRightButton ? "right" : "middle";
+  };
+  switch (step.kind) {
+    case StepKind::Move: return "move " + std::to_string(step.x) + " " + std::to_string(step.y);
+    case StepKind::Press: return std::string("press ") + button(step.button);
+    case StepKind::Release: return std::string("release ") + button(step.button);
+    case StepKind::Key: {
+      const std::optional<std::string> name = KeyBytesName(step.key);
+      return name ? "key " + *name : std::string();
+    }
+    case StepKind::Type: return "type " + step.text;
+    case StepKind::Caps: return std::string("caps ") + (step.on ? "on" : "off");
+    case StepKind::Shift:
+      return std::string("shift ") + (step.left_shift && step.right_shift ? "both"
+                                      : step.left_shift                   ? "left"
+                                      : step.right_shift                  ? "right"
+                                                                          : "none");
+    case StepKind::Wait: return "wait " + std::to_string(step.milliseconds);
+    case StepKind::Shot: return "shot " + step.file;
+  }
+  return std::string();
+}
+
+std::string FormatScript(const std::vector<ScriptStep>& steps) {
+  std::string text;
+  for (const ScriptStep& step : steps) {
+    const std::string line = FormatStep(step);
+    if (line.empty()) continue;
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace platform

@@ -54,6 +54,13 @@ struct ParsedScript {
 
 ParsedScript ParseScript(std::string_view text, std::string_view name);
 
+// The step as a line of a script that ParseScript reads back as the same
+// step (no line end); empty for a key no script can name.
+std::string FormatStep(const ScriptStep& step);
+// The steps as a script, one line each; steps FormatStep cannot write are
+// left out.
+std::string FormatScript(const std::vector<ScriptStep>& steps);
+
 // Reads the script file `name` into `text`: empty on success, else what is
 // wrong ("NAME: cannot read: it is a directory", a script too long).
 std::string ReadScriptFile(const std::string& name, std::string& text);

@@ -12,10 +12,10 @@ namespace platform {
 ScriptDevice::ScriptDevice(std::vector<ScriptStep> steps, std::string name, ScriptDeviceOptions options)
     : steps_(std::move(steps)), name_(std::move(name)), options_(options) {}
 
-ScriptDevice::Snapshot ScriptDevice::Now() const {
+ScriptDevice::Snapshot ScriptDevice::Seen() const {
   Snapshot s;
-  s.pointer = pointer_;
-  s.keys = keys_.size();
+  s.pointer = queue_.Pointer();
+  s.keys = queue_.KeyBytesWaiting();
   s.flags = flags_;
   s.generation = source_ != nullptr ? source_().generation : 0;
   s.time = now_;
@@ -27,7 +27,7 @@ void ScriptDevice::Poll() {
     if (quit_ != nullptr) quit_();
     Exit(ExitStatus(0));
   }
-  const Snapshot now = Now();
+  const Snapshot now = Seen();
   if (now == last_) {
     ++unchanged_;
   } else {
@@ -47,11 +47,12 @@ void ScriptDevice::TakeStep() {
       std::fputs("tabelor-script: script ended while the program waits for input\n", stderr);
       std::exit(2);
     }
-    const Snapshot before = Now();
+    const Snapshot before = Seen();
     const ScriptStep& step = steps_[next_];
     if (step.kind == StepKind::Type) {
       // One key a step of the device, as if each had a line of its own.
-      keys_.push_back(static_cast<std::uint8_t>(step.text[typed_++]));
+      queue_.RecordKey(KeyBytes::Char(static_cast<std::uint8_t>(step.text[typed_++])));
+      queue_.Take(PointerMapping{});
       if (typed_ < step.text.size()) return;
       typed_ = 0;
       ++next_;
@@ -59,24 +60,27 @@ void ScriptDevice::TakeStep() {
     }
     ++next_;
     Apply(step);
-    if (!(Now() == before)) return;
+    if (!(Seen() == before)) return;
   }
 }
 
 void ScriptDevice::Apply(const ScriptStep& step) {
   switch (step.kind) {
     case StepKind::Move:
-      pointer_.x = window_.ClampX(step.x);
-      pointer_.y = window_.ClampY(step.y);
+      queue_.RecordPointer(step.x, step.y, queue_.RecordedButtons());
+      queue_.Take(PointerMapping{});
       break;
     case StepKind::Press:
-      pointer_.buttons |= step.button;
+    case StepKind::Release: {
+      const PointerState& p = queue_.Pointer();
+      const unsigned held = queue_.RecordedButtons();
+      queue_.RecordPointer(p.x, p.y, step.kind == StepKind::Press ? held | step.button : held & ~step.button);
+      queue_.Take(PointerMapping{});
       break;
-    case StepKind::Release:
-      pointer_.buttons &= ~step.button;
-      break;
+    }
     case StepKind::Key:
-      for (int i = 0; i < step.key.count; ++i) keys_.push_back(step.key.bytes[static_cast<std::size_t>(i)]);
+      queue_.RecordKey(step.key);
+      queue_.Take(PointerMapping{});
       break;
     case StepKind::Type:  // taken a key at a time by TakeStep
       break;
@@ -109,31 +113,23 @@ void ScriptDevice::Fail(const std::string& message) {
 
 PointerState ScriptDevice::ReadPointer() {
   Poll();
-  return pointer_;
+  return queue_.Pointer();
 }
 
-void ScriptDevice::SetPointer(int x, int y) {
-  pointer_.x = window_.ClampX(x);
-  pointer_.y = window_.ClampY(y);
-}
+void ScriptDevice::SetPointer(int x, int y) { queue_.SetPointer(x, y); }
 
-void ScriptDevice::SetPointerWindow(int x1, int y1, int x2, int y2) {
-  window_.Set(x1, y1, x2, y2);
-  SetPointer(pointer_.x, pointer_.y);
-}
+void ScriptDevice::SetPointerWindow(int x1, int y1, int x2, int y2) { queue_.SetPointerWindow(x1, y1, x2, y2); }
 
 bool ScriptDevice::KeyWaiting() {
   Poll();
-  return !keys_.empty();
+  return queue_.KeyWaiting();
 }
 
 int ScriptDevice::ReadKeyByte() {
   Poll();
   // The program waits here for a key; the steps go on until one comes.
-  while (keys_.empty()) TakeStep();
-  const std::uint8_t byte = keys_.front();
-  keys_.pop_front();
-  return byte;
+  while (!queue_.KeyWaiting()) TakeStep();
+  return queue_.PopKey();
 }
 
 KeyboardFlags ScriptDevice::ReadKeyboardFlags() {

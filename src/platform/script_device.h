@@ -6,12 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/device.h"
-#include "platform/pointer_window.h"
+#include "platform/input_queue.h"
 #include "platform/script.h"
 
 namespace platform {
@@ -50,7 +49,8 @@ class ScriptDevice final : public Device {
   KeyboardFlags ReadKeyboardFlags() override;
 
   void Delay(unsigned milliseconds) override { now_ += milliseconds; }
-  std::uint64_t Milliseconds() override { return now_; }
+  // Virtual time passed so far.
+  std::uint64_t Now() const { return now_; }
 
   [[noreturn]] void Exit(int status) override;
 
@@ -72,7 +72,7 @@ class ScriptDevice final : public Device {
     }
   };
 
-  Snapshot Now() const;
+  Snapshot Seen() const;
   void Poll();
   // Takes the next step, and the ones after it while they change nothing
   // the program sees; ends the process when the script has no more.
@@ -89,9 +89,9 @@ class ScriptDevice final : public Device {
   ScreenSource source_ = nullptr;
   QuitHandler quit_ = nullptr;
 
-  PointerState pointer_;
-  PointerWindow window_;
-  std::deque<std::uint8_t> keys_;
+  // A step comes only when the program waits, so no button change needs
+  // holding back; the queue keeps the key buffer and the pointer window.
+  InputQueue queue_{0};
   KeyboardFlags flags_;
   std::uint64_t now_ = 0;
 

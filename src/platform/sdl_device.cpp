@@ -6,12 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 #include "platform/compose.h"
-#include "platform/keys.h"
-#include "platform/pointer_window.h"
+#include "platform/input_queue.h"
 #include "platform/process.h"
+#include "platform/script_recorder.h"
+#include "platform/sdl_keys.h"
 
 namespace platform {
 
@@ -19,21 +19,18 @@ namespace {
 
 constexpr int kAreaWidth = 640;
 constexpr int kAreaHeight = 480;
-// Polls in a row that found nothing new before a poll may sleep, and for
-// how long it sleeps at most (any event wakes it at once).
+// Polls in a row that found nothing new before a poll sleeps until the
+// next event: the program has nothing to do but wait for the user.
 constexpr int kIdlePolls = 8;
-constexpr Uint32 kIdleWaitMs = 15;
-// Polls that see a button change before the next change is taken: more
-// than one pass of the main loop, which polls three times.
-constexpr int kButtonHoldPolls = 8;
-// The PC's buffer held 15 keys; a little more does no harm.
-constexpr std::size_t kKeyBufferBytes = 64;
-
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 class SdlDevice final : public Device {
  public:
-  SdlDevice() {
+  explicit SdlDevice(std::unique_ptr<ScriptRecorder> recorder) : recorder_(std::move(recorder)) {
+    if (recorder_ != nullptr) {
+      queue_.OnTaken([this](const InputEvent& e, const PointerState& before, const PointerState& after, bool kept) {
+        recorder_->Taken(e, before, after, kept, LiveFlags());
+      });
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -47,7 +44,6 @@ class SdlDevice final : public Device {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-    start_ = SDL_GetTicks64();
   }
 
   // Nothing is let go here: the device lives until the process ends, and
@@ -79,40 +75,64 @@ class SdlDevice final : public Device {
     dirty_ = true;
   }
   void SetQuitHandler(QuitHandler handler) override { quit_ = handler; }
-  void ScreenChanged() override { Pump(); }
+  void ScreenChanged() override { Pump(false); }
 
   PointerState ReadPointer() override {
     Poll();
-    return pointer_;
+    return queue_.Pointer();
   }
 
   void SetPointer(int x, int y) override {
-    pointer_.x = pointer_window_.ClampX(x);
-    pointer_.y = pointer_window_.ClampY(y);
+    queue_.SetPointer(x, y);
     WarpSystemPointer();
   }
 
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override {
-    pointer_window_.Set(x1, y1, x2, y2);
-    pointer_.x = pointer_window_.ClampX(pointer_.x);
-    pointer_.y = pointer_window_.ClampY(pointer_.y);
-  }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override { queue_.SetPointerWindow(x1, y1, x2, y2); }
 
   bool KeyWaiting() override {
     Poll();
-    return !keys_.empty();
+    return queue_.KeyWaiting();
   }
 
   int ReadKeyByte() override {
     Poll();
-    while (keys_.empty()) Poll();
-    const std::uint8_t byte = keys_.front();
-    keys_.pop_front();
-    return byte;
+    while (!queue_.KeyWaiting()) Poll();
+    // Reading the buffer is the program at work, not waiting.
+    idle_polls_ = 0;
+    return queue_.PopKey();
   }
 
   KeyboardFlags ReadKeyboardFlags() override {
     Poll();
+    return LiveFlags();
+  }
+
+  // Real time passes while events are taken and every change is shown.
+  void Delay(unsigned milliseconds) override {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    Pump(false);
+    for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
+      // Whole milliseconds, rounded up, so as not to wake early.
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+      if (video_) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+      } else {
+        SDL_Delay(static_cast<Uint32>(left));
+      }
+      Pump(false);
+    }
+  }
+
+  [[noreturn]] void Exit(int status) override {
+    recorder_.reset();
+    Close();
+    std::fflush(stdout);
+    std::exit(status);
+  }
+
+ private:
+  static KeyboardFlags LiveFlags() {
     KeyboardFlags flags;
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     flags.caps_lock = (SDL_GetModState() & KMOD_CAPS) != 0;
@@ -121,34 +141,6 @@ class SdlDevice final : public Device {
     return flags;
   }
 
-  // Real time passes while events are taken and every change is shown.
-  void Delay(unsigned milliseconds) override {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    Pump();
-    for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
-      // Whole milliseconds, rounded up, so as not to wake early.
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-      // A held button event waits in the queue and would end every wait
-      // at once: sleep in short steps then.
-      if (video_ && !button_event_held_) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
-      } else {
-        SDL_Delay(static_cast<Uint32>(video_ ? std::min<long long>(left, 2) : left));
-      }
-      Pump();
-    }
-  }
-
-  std::uint64_t Milliseconds() override { return SDL_GetTicks64() - start_; }
-
-  [[noreturn]] void Exit(int status) override {
-    Close();
-    std::fflush(stdout);
-    std::exit(status);
-  }
-
- private:
   bool OpenWindow() {
     if (!video_) return false;
     SDL_Rect usable;
@@ -175,7 +167,7 @@ class SdlDevice final : public Device {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     dirty_ = true;
-    Pump();
+    Pump(false);
     return true;
   }
 
@@ -242,15 +234,24 @@ class SdlDevice final : public Device {
     if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) ow = oh = ww = wh = 1;
   }
 
-  void PointerFromWindow(int wx, int wy) {
-    if (renderer_ == nullptr) return;
+  // The pointer at a window place, in renderer output pixels.
+  void RecordPointer(int wx, int wy, unsigned buttons) {
     int ow, oh, ww, wh;
     OutputScale(ow, oh, ww, wh);
+    queue_.RecordPointer(wx * ow / ww, wy * oh / wh, buttons);
+  }
+
+  // Output pixels to driver coordinates, for the picture shown now.
+  PointerMapping Mapping() const {
     const SDL_Rect area = PictureArea();
-    const int ox = wx * ow / ww - area.x;
-    const int oy = wy * oh / wh - area.y;
-    pointer_.x = pointer_window_.ClampX(FloorDiv(ox * kAreaWidth, area.w));
-    pointer_.y = pointer_window_.ClampY(FloorDiv(oy * pointer_height_, area.h));
+    PointerMapping m;
+    m.left = area.x;
+    m.top = area.y;
+    m.width = area.w;
+    m.height = area.h;
+    m.driver_width = kAreaWidth;
+    m.driver_height = pointer_height_;
+    return m;
   }
 
   // The system pointer follows a placed pointer, as the driver's cursor
@@ -262,80 +263,19 @@ class SdlDevice final : public Device {
     const SDL_Rect area = PictureArea();
     // The middle of the pointer's pixel, so the motion it causes maps back
     // to the same place.
-    const int ox = area.x + (2 * pointer_.x + 1) * area.w / (2 * kAreaWidth);
-    const int oy = area.y + (2 * pointer_.y + 1) * area.h / (2 * pointer_height_);
+    const PointerState& pointer = queue_.Pointer();
+    const int ox = area.x + (2 * pointer.x + 1) * area.w / (2 * kAreaWidth);
+    const int oy = area.y + (2 * pointer.y + 1) * area.h / (2 * pointer_height_);
     SDL_WarpMouseInWindow(window_, ox * ww / ow, oy * wh / oh);
   }
 
-  // A full buffer drops the key whole, never half of an extended key.
-  void PushKey(KeyBytes key) {
-    if (keys_.size() + static_cast<std::size_t>(key.count) > kKeyBufferBytes) return;
-    for (int i = 0; i < key.count; ++i) keys_.push_back(key.bytes[static_cast<std::size_t>(i)]);
-  }
-
-  // Keys that give no text: Enter, Esc, Backspace, Tab, the extended keys,
-  // and Alt with a letter.
   void KeyDown(const SDL_KeyboardEvent& e) {
-    suppress_text_ = false;
-    const SDL_Keycode sym = e.keysym.sym;
-    const Uint16 mod = e.keysym.mod;
-    if (sym == SDLK_F11) {
-      if (e.repeat == 0) ToggleFullScreen();
-      return;
-    }
-    // Either Alt, and AltGr (the Polish keyboard's Alt for its letters).
-    if ((mod & (KMOD_ALT | KMOD_MODE)) != 0 && sym >= SDLK_a && sym <= SDLK_z) {
-      PushKey(KeyBytes::Extended(AltScanCode(static_cast<char>(sym))));
-      suppress_text_ = true;
-      return;
-    }
-    const bool num_lock = (mod & KMOD_NUM) != 0;
-    std::uint8_t scan = 0;
-    switch (sym) {
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: PushKey(KeyBytes::Char(kKeyEnter)); return;
-      case SDLK_ESCAPE: PushKey(KeyBytes::Char(kKeyEsc)); return;
-      case SDLK_BACKSPACE: PushKey(KeyBytes::Char(kKeyBackspace)); return;
-      case SDLK_TAB: PushKey(KeyBytes::Char(kKeyTab)); return;
-      case SDLK_UP: scan = kScanUp; break;
-      case SDLK_DOWN: scan = kScanDown; break;
-      case SDLK_LEFT: scan = kScanLeft; break;
-      case SDLK_RIGHT: scan = kScanRight; break;
-      case SDLK_HOME: scan = kScanHome; break;
-      case SDLK_END: scan = kScanEnd; break;
-      case SDLK_PAGEUP: scan = kScanPageUp; break;
-      case SDLK_PAGEDOWN: scan = kScanPageDown; break;
-      case SDLK_INSERT: scan = kScanInsert; break;
-      case SDLK_DELETE: scan = kScanDelete; break;
-      case SDLK_F12: scan = kScanF12; break;
-      // Without Num Lock the keypad is the cursor block.
-      case SDLK_KP_8: scan = num_lock ? 0 : kScanUp; break;
-      case SDLK_KP_2: scan = num_lock ? 0 : kScanDown; break;
-      case SDLK_KP_4: scan = num_lock ? 0 : kScanLeft; break;
-      case SDLK_KP_6: scan = num_lock ? 0 : kScanRight; break;
-      case SDLK_KP_7: scan = num_lock ? 0 : kScanHome; break;
-      case SDLK_KP_1: scan = num_lock ? 0 : kScanEnd; break;
-      case SDLK_KP_9: scan = num_lock ? 0 : kScanPageUp; break;
-      case SDLK_KP_3: scan = num_lock ? 0 : kScanPageDown; break;
-      case SDLK_KP_0: scan = num_lock ? 0 : kScanInsert; break;
-      case SDLK_KP_PERIOD: scan = num_lock ? 0 : kScanDelete; break;
-      default:
-        if (sym >= SDLK_F1 && sym <= SDLK_F10) scan = FunctionKeyScanCode(static_cast<int>(sym - SDLK_F1) + 1);
-        break;
-    }
-    if (scan != 0) PushKey(KeyBytes::Extended(scan));
+    if (IsFullScreenKey(e.keysym.sym) && e.repeat == 0) ToggleFullScreen();
+    if (const std::optional<KeyBytes> key = keyboard_.KeyDown(e.keysym.sym, e.keysym.mod)) queue_.RecordKey(*key);
   }
 
-  // Printable ASCII, one byte a character; other text has no code here.
   void TextInput(const SDL_TextInputEvent& e) {
-    if (suppress_text_) {
-      suppress_text_ = false;
-      return;
-    }
-    for (const char* p = e.text; *p != '\0'; ++p) {
-      const auto c = static_cast<unsigned char>(*p);
-      if (c >= ' ' && c < 127) PushKey(KeyBytes::Char(c));
-    }
+    for (const KeyBytes& key : keyboard_.Text(e.text)) queue_.RecordKey(key);
   }
 
   void ToggleFullScreen() {
@@ -345,66 +285,49 @@ class SdlDevice final : public Device {
     dirty_ = true;
   }
 
-  // Returns true when the event changed the buttons.
-  bool Handle(const SDL_Event& e) {
+  void Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: quit_requested_ = true; break;
       case SDL_WINDOWEVENT:
       case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
       case SDL_RENDER_DEVICE_RESET: RecreateTexture(); break;
-      case SDL_MOUSEMOTION: PointerFromWindow(e.motion.x, e.motion.y); break;
+      case SDL_MOUSEMOTION: RecordPointer(e.motion.x, e.motion.y, queue_.RecordedButtons()); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         unsigned bit = 0;
         if (e.button.button == SDL_BUTTON_LEFT) bit = kLeftButton;
         if (e.button.button == SDL_BUTTON_RIGHT) bit = kRightButton;
         if (e.button.button == SDL_BUTTON_MIDDLE) bit = kMiddleButton;
-        PointerFromWindow(e.button.x, e.button.y);
-        if (bit == 0) break;
-        if (e.type == SDL_MOUSEBUTTONDOWN) {
-          pointer_.buttons |= bit;
-        } else {
-          pointer_.buttons &= ~bit;
-        }
-        return true;
+        const unsigned held = queue_.RecordedButtons();
+        RecordPointer(e.button.x, e.button.y, e.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit);
+        break;
       }
       case SDL_KEYDOWN: KeyDown(e.key); break;
       case SDL_TEXTINPUT: TextInput(e.text); break;
       default: break;
     }
-    return false;
   }
 
-  static bool IsButtonEvent(const SDL_Event& e) {
-    return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
-  }
-
-  // Takes the waiting events and shows the picture when anything visible
-  // changed. Returns whether there was anything new.
-  bool Pump() {
+  // Moves the system's waiting events into the input queue; with `take`
+  // (a poll of the program) also takes what the queue lets go now. Shows
+  // the picture when anything visible changed. Returns whether there was
+  // anything new.
+  bool Pump(bool take) {
     bool news = false;
     SDL_Event e;
-    button_event_held_ = false;
     if (video_) {
-      SDL_PumpEvents();
-      while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-        // A button change stays for a few polls before the next one is
-        // taken, so that a click whose press and release come together
-        // (a tap on a touchpad) is seen pressed by a whole pass of any loop.
-        if (IsButtonEvent(e) && button_hold_polls_ > 0) {
-          button_event_held_ = true;
-          break;
-        }
-        SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+      while (SDL_PollEvent(&e) == 1) {
         news = true;
-        if (Handle(e)) button_hold_polls_ = kButtonHoldPolls;
+        Handle(e);
       }
     }
+    if (take && queue_.Take(Mapping())) news = true;
     if (source_ != nullptr) {
       const Screen screen = source_();
       pointer_height_ = screen.pointer_height > 0 ? screen.pointer_height : kAreaHeight;
+      const PointerState& pointer = queue_.Pointer();
       const bool cursor_moved =
-          screen.cursor_visible && (pointer_.x != shown_pointer_.x || pointer_.y != shown_pointer_.y);
+          screen.cursor_visible && (pointer.x != shown_pointer_.x || pointer.y != shown_pointer_.y);
       if (dirty_ || screen.generation != shown_generation_ || cursor_moved) {
         Present(screen);
         news = true;
@@ -413,6 +336,8 @@ class SdlDevice final : public Device {
     if (TakeStopRequest()) quit_requested_ = true;
     if (quit_requested_) {
       quit_requested_ = false;
+      // The shutdown may poll on its way out; it must never sleep.
+      ending_ = true;
       if (quit_ != nullptr) quit_();
       Exit(0);
     }
@@ -420,22 +345,21 @@ class SdlDevice final : public Device {
   }
 
   // Every input read is a poll; a program that keeps polling and finds
-  // nothing new is waiting, so then the poll sleeps until an event comes.
+  // nothing new is waiting for the user, so then the poll sleeps until an
+  // event comes. Events the queue still holds back need polls to pass:
+  // no sleeping then.
   void Poll() {
-    const bool news = Pump();
-    if (button_hold_polls_ > 0) --button_hold_polls_;
-    if (news) {
+    if (Pump(true) || queue_.Pending()) {
       idle_polls_ = 0;
       return;
     }
-    // A held button event is taken within a few polls: no sleeping then.
-    if (++idle_polls_ < kIdlePolls || !video_ || button_event_held_) return;
-    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitMs)) != 0 && Pump()) idle_polls_ = 0;
+    if (++idle_polls_ < kIdlePolls || !video_ || ending_) return;
+    if (SDL_WaitEvent(nullptr) != 0 && Pump(true)) idle_polls_ = 0;
   }
 
   void Present(const Screen& screen) {
     shown_generation_ = screen.generation;
-    shown_pointer_ = pointer_;
+    shown_pointer_ = queue_.Pointer();
     dirty_ = false;
     if (texture_ == nullptr || screen.pixels == nullptr) return;
     const int width = std::min(screen.width, kAreaWidth);
@@ -447,7 +371,7 @@ class SdlDevice final : public Device {
     Screen shown = screen;
     shown.width = width;
     shown.height = height;
-    ComposeFrame(shown, pointer_.x, pointer_.y, static_cast<std::uint32_t*>(pixels),
+    ComposeFrame(shown, shown_pointer_.x, shown_pointer_.y, static_cast<std::uint32_t*>(pixels),
                  static_cast<std::size_t>(pitch) / sizeof(std::uint32_t));
     SDL_UnlockTexture(texture_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -459,7 +383,6 @@ class SdlDevice final : public Device {
   }
 
   bool video_ = false;
-  Uint64 start_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -471,18 +394,18 @@ class SdlDevice final : public Device {
   std::uint64_t shown_generation_ = 0;
   PointerState shown_pointer_;
   int idle_polls_ = 0;
-  int button_hold_polls_ = 0;
-  bool button_event_held_ = false;
+  bool ending_ = false;
 
-  PointerState pointer_;
-  PointerWindow pointer_window_;
+  InputQueue queue_;
+  SdlKeyboard keyboard_;
+  std::unique_ptr<ScriptRecorder> recorder_;
   int pointer_height_ = kAreaHeight;
-  std::deque<std::uint8_t> keys_;
-  bool suppress_text_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Device> MakeSdlDevice() { return std::make_unique<SdlDevice>(); }
+std::unique_ptr<Device> MakeSdlDevice(std::unique_ptr<ScriptRecorder> recorder) {
+  return std::make_unique<SdlDevice>(std::move(recorder));
+}
 
 }  // namespace platform

@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "platform/device.h"
+#include "platform/script_recorder.h"
 
 namespace platform {
 
 // Starts SDL's video; the window opens when the program starts graphics
 // (GraphicsStartError), which fails with kSdlWindowError if it cannot.
-std::unique_ptr<Device> MakeSdlDevice();
+// With a recorder, everything the program is given of the user's input is
+// written as a script.
+std::unique_ptr<Device> MakeSdlDevice(std::unique_ptr<ScriptRecorder> recorder = nullptr);
 
 // The graphics library's general error code, given when no window can be made.
 inline constexpr int kSdlWindowError = -11;

@@ -42,8 +42,9 @@ EM_JS(void, TabelorPageSetTextWait, (int kind), { TabelorPage.setTextWait(kind);
 EM_JS(void, TabelorPageNoteWaiting, (int waiting), { TabelorPage.noteWaiting(waiting != 0); });
 
 // Gives the browser its turn: for `ms` milliseconds, or, when asked to,
-// until the next input event if that comes first. 0 lets the browser take
-// its events and paint, and comes back at once.
+// until the next input event if that comes first (and with `ms` below 0
+// until then, however long). 0 lets the browser take its events and paint,
+// and comes back at once.
 EM_ASYNC_JS(void, TabelorPageWait, (int ms, int until_input), { await TabelorPage.wait(ms, until_input != 0); });
 
 namespace platform {
@@ -51,10 +52,10 @@ namespace platform {
 namespace {
 
 // Unchanged polls in a row after which the program is taken to be waiting
-// for input: from then on a poll sleeps until an event comes (or a while
-// passes), and the page is told, which is what its tests wait for.
+// for input: from then on a poll sleeps until an event comes (no timer
+// wakes it), and the page is told, which is what its tests wait for.
 constexpr int kSteadyPolls = 32;
-constexpr int kIdleWaitMs = 100;
+constexpr int kUntilInput = -1;
 
 constexpr std::size_t kCanvasPixels = static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight;
 constexpr std::uint32_t kBlack = 0xFF000000u;
@@ -70,8 +71,6 @@ struct CursorBox {
 
 class WebDevice final : public Device {
  public:
-  WebDevice() : start_(emscripten_get_now()) {}
-
   bool HasDisplay() override { return TabelorPageHasCanvas() != 0; }
   // A browser always has a pointer.
   bool HasPointer() override { return true; }
@@ -117,8 +116,6 @@ class WebDevice final : public Device {
     }
   }
 
-  std::uint64_t Milliseconds() override { return static_cast<std::uint64_t>(emscripten_get_now() - start_); }
-
   [[noreturn]] void Exit(int status) override {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -147,7 +144,7 @@ class WebDevice final : public Device {
       e.caps_lock = (n[4] & 16) != 0;
       e.key = key.data();
       e.code = code.data();
-      input_.Record(std::move(e));
+      input_.Record(e);
       any = true;
     }
     return any;
@@ -175,7 +172,7 @@ class WebDevice final : public Device {
       TabelorPageWait(0, 0);
     } else {
       NoteWaiting(true);
-      TabelorPageWait(kIdleWaitMs, 1);
+      TabelorPageWait(kUntilInput, 1);
     }
   }
 
@@ -255,7 +252,6 @@ class WebDevice final : public Device {
     TabelorPageShowCursor(cursor_.data(), box.x, box.y + top, box.width, box.height);
   }
 
-  double start_;
   ScreenSource source_ = nullptr;
   WebInput input_;
   int picture_height_ = kCanvasHeight;

@@ -9,8 +9,6 @@ namespace platform {
 
 namespace {
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 struct NamedKey {
   std::string_view key;
   KeyBytes bytes;
@@ -84,109 +82,48 @@ std::optional<KeyBytes> BrowserKeyBytes(const BrowserEvent& e) {
   return std::nullopt;
 }
 
-KeyboardFlags WebInput::FlagsAfter(const BrowserEvent& e) const {
-  KeyboardFlags f = flags_;
+void WebInput::Record(const BrowserEvent& e) {
+  InputEvent event;
   switch (e.kind) {
+    case BrowserEvent::Kind::Pointer:
+      queue_.RecordPointer(e.x, e.y, e.buttons);
+      return;
+    case BrowserEvent::Kind::Blur:
+      recorded_flags_.left_shift = recorded_flags_.right_shift = false;
+      event.kind = InputEvent::Kind::LetGo;
+      queue_.Record(event);
+      return;
     case BrowserEvent::Kind::KeyDown:
     case BrowserEvent::Kind::KeyUp: {
+      // Caps Lock is known from every key event.
       const bool down = e.kind == BrowserEvent::Kind::KeyDown;
+      KeyboardFlags f = recorded_flags_;
       f.caps_lock = e.caps_lock;
       if (e.code == "ShiftLeft") f.left_shift = down;
       if (e.code == "ShiftRight") f.right_shift = down;
-      break;
-    }
-    case BrowserEvent::Kind::Blur:
-      // Keys let go of while the page had no focus never tell it so.
-      f.left_shift = f.right_shift = false;
-      break;
-    case BrowserEvent::Kind::Pointer: break;
-  }
-  return f;
-}
-
-bool WebInput::ChangesFlags(const BrowserEvent& e) const {
-  const KeyboardFlags f = FlagsAfter(e);
-  return f.caps_lock != flags_.caps_lock || f.left_shift != flags_.left_shift || f.right_shift != flags_.right_shift;
-}
-
-bool WebInput::ChangesButtons(const BrowserEvent& e) const {
-  if (e.kind == BrowserEvent::Kind::Pointer) return e.buttons != pointer_.buttons;
-  return e.kind == BrowserEvent::Kind::Blur && pointer_.buttons != 0;
-}
-
-bool WebInput::Apply(const BrowserEvent& e, int picture_height, int pointer_height) {
-  const PointerState before = pointer_;
-  const KeyboardFlags flags = FlagsAfter(e);
-  bool news = flags.caps_lock != flags_.caps_lock || flags.left_shift != flags_.left_shift ||
-              flags.right_shift != flags_.right_shift;
-  flags_ = flags;
-  switch (e.kind) {
-    case BrowserEvent::Kind::Pointer: {
-      const int top = PictureTop(picture_height);
-      pointer_.x = window_.ClampX(e.x);
-      pointer_.y = window_.ClampY(FloorDiv((e.y - top) * pointer_height, picture_height));
-      pointer_.buttons = e.buttons & (kLeftButton | kRightButton | kMiddleButton);
-      break;
-    }
-    case BrowserEvent::Kind::KeyDown: {
-      const std::optional<KeyBytes> key = BrowserKeyBytes(e);
-      // A full buffer drops the key whole, never half of an extended key.
-      if (key && keys_.size() + static_cast<std::size_t>(key->count) <= kWebKeyBufferBytes) {
-        for (int i = 0; i < key->count; ++i) keys_.push_back(key->bytes[static_cast<std::size_t>(i)]);
-        news = true;
+      if (f.caps_lock != recorded_flags_.caps_lock || f.left_shift != recorded_flags_.left_shift ||
+          f.right_shift != recorded_flags_.right_shift) {
+        recorded_flags_ = f;
+        event.kind = InputEvent::Kind::Flags;
+        event.flags = f;
+        queue_.Record(event);
       }
-      break;
+      if (const std::optional<KeyBytes> key = BrowserKeyBytes(e)) queue_.RecordKey(*key);
+      return;
     }
-    case BrowserEvent::Kind::KeyUp: break;
-    case BrowserEvent::Kind::Blur:
-      // A button let go of outside the page is never reported either.
-      pointer_.buttons = 0;
-      break;
   }
-  return news || pointer_.x != before.x || pointer_.y != before.y || pointer_.buttons != before.buttons;
 }
 
 bool WebInput::Take(int picture_height, int pointer_height) {
   if (picture_height <= 0) picture_height = kCanvasHeight;
   if (pointer_height <= 0) pointer_height = picture_height;
-  bool news = false;
-  while (!events_.empty()) {
-    const BrowserEvent& e = events_.front();
-    // A button change stays for a few polls before the next one is taken,
-    // so that a click whose press and release came together is seen
-    // pressed by a whole pass of any loop.
-    if (button_hold_ > 0 && ChangesButtons(e)) break;
-    if (ChangesFlags(e) && (!keys_.empty() || polls_since_key_read_ < kWebFlagHoldPolls) &&
-        flag_waited_ < kWebFlagWaitPolls) {
-      ++flag_waited_;
-      break;
-    }
-    flag_waited_ = 0;
-    const bool buttons = ChangesButtons(e);
-    news = Apply(e, picture_height, pointer_height) || news;
-    events_.pop_front();
-    if (buttons) button_hold_ = kWebButtonHoldPolls;
-  }
-  if (button_hold_ > 0) --button_hold_;
-  if (polls_since_key_read_ < kWebFlagHoldPolls) ++polls_since_key_read_;
-  return news;
-}
-
-std::uint8_t WebInput::PopKey() {
-  const std::uint8_t byte = keys_.front();
-  keys_.pop_front();
-  polls_since_key_read_ = 0;
-  return byte;
-}
-
-void WebInput::SetPointer(int x, int y) {
-  pointer_.x = window_.ClampX(x);
-  pointer_.y = window_.ClampY(y);
-}
-
-void WebInput::SetPointerWindow(int x1, int y1, int x2, int y2) {
-  window_.Set(x1, y1, x2, y2);
-  SetPointer(pointer_.x, pointer_.y);
+  PointerMapping mapping;
+  mapping.top = PictureTop(picture_height);
+  mapping.width = kCanvasWidth;
+  mapping.height = picture_height;
+  mapping.driver_width = kCanvasWidth;
+  mapping.driver_height = pointer_height;
+  return queue_.Take(mapping);
 }
 
 }  // namespace platform

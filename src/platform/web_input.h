@@ -5,14 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/device.h"
+#include "platform/input_queue.h"
 #include "platform/keys.h"
-#include "platform/pointer_window.h"
 
 namespace platform {
 
@@ -51,54 +50,36 @@ struct BrowserEvent {
 // (ą, Ż) come as their code page byte.
 std::optional<KeyBytes> BrowserKeyBytes(const BrowserEvent& e);
 
-// Polls in a row that see a button change before the next change is taken:
-// more than one pass of the main loop, which polls three times.
-inline constexpr int kWebButtonHoldPolls = 8;
-// A change of Caps Lock or Shift waits while keys typed before it are in
-// the buffer and for this many polls after the last of them was read, so
-// that a letter is read with the flags it was typed with (the program asks
-// for them right after the key)...
-inline constexpr int kWebFlagHoldPolls = 8;
-// ...but never longer than this many polls, for screens that read no keys.
-inline constexpr int kWebFlagWaitPolls = 32;
-// The PC's buffer held 15 keys; a little more does no harm.
-inline constexpr std::size_t kWebKeyBufferBytes = 64;
+// The input policy is the devices' common one (platform/input_queue.h).
+inline constexpr int kWebButtonHoldPolls = kButtonHoldPolls;
+inline constexpr int kWebFlagHoldPolls = kFlagHoldPolls;
+inline constexpr int kWebFlagWaitPolls = kFlagWaitPolls;
+inline constexpr std::size_t kWebKeyBufferBytes = kKeyBufferBytes;
 
 class WebInput {
  public:
-  void Record(BrowserEvent e) { events_.push_back(std::move(e)); }
+  void Record(const BrowserEvent& e);
 
   // One poll: takes the recorded events that may be taken now, with the
   // picture's height on the canvas and its pointer height (480, or 200 on
   // the text screen). Returns whether anything the program sees changed.
   bool Take(int picture_height, int pointer_height);
 
-  const PointerState& Pointer() const { return pointer_; }
-  const KeyboardFlags& Flags() const { return flags_; }
-  bool KeyWaiting() const { return !keys_.empty(); }
+  const PointerState& Pointer() const { return queue_.Pointer(); }
+  const KeyboardFlags& Flags() const { return queue_.Flags(); }
+  bool KeyWaiting() const { return queue_.KeyWaiting(); }
   // The next byte of the buffer; call only when KeyWaiting().
-  std::uint8_t PopKey();
+  std::uint8_t PopKey() { return queue_.PopKey(); }
   // Recorded events not taken yet.
-  bool Pending() const { return !events_.empty(); }
+  bool Pending() const { return queue_.Pending(); }
 
-  void SetPointer(int x, int y);
-  void SetPointerWindow(int x1, int y1, int x2, int y2);
+  void SetPointer(int x, int y) { queue_.SetPointer(x, y); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) { queue_.SetPointerWindow(x1, y1, x2, y2); }
 
  private:
-  // Applies one event; returns whether the program can see a change.
-  bool Apply(const BrowserEvent& e, int picture_height, int pointer_height);
-  bool ChangesButtons(const BrowserEvent& e) const;
-  bool ChangesFlags(const BrowserEvent& e) const;
-  KeyboardFlags FlagsAfter(const BrowserEvent& e) const;
-
-  std::deque<BrowserEvent> events_;
-  PointerState pointer_;
-  PointerWindow window_;
-  KeyboardFlags flags_;
-  std::deque<std::uint8_t> keys_;
-  int button_hold_ = 0;
-  int flag_waited_ = 0;
-  int polls_since_key_read_ = kWebFlagHoldPolls;
+  InputQueue queue_;
+  // Caps Lock and Shift as the events recorded so far leave them.
+  KeyboardFlags recorded_flags_;
 };
 
 }  // namespace platform

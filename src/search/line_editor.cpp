@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
+using platform::kKeyBackspace;
+using platform::kKeyEnter;
+using platform::kKeyEsc;
 
 std::uint8_t NextKey() { return static_cast<std::uint8_t>(ReadKey()); }
 
@@ -67,13 +67,13 @@ std::int16_t ReadNumber(std::int16_t cancel_value, std::uint8_t color, std::uint
     const std::uint8_t k = NextKey();
     if (IsDigit(k) && text.size() < 3) {
       AppendDigit(text, static_cast<char>(k));
-    } else if (k == kBackspace && !text.empty()) {
+    } else if (k == kKeyBackspace && !text.empty()) {
       EraseLastDigit(text);
-    } else if (k == kEnter) {
+    } else if (k == kKeyEnter) {
       int value = 0;
       for (char c : text) value = value * 10 + (c - '0');
       return static_cast<std::int16_t>(value);
-    } else if (k == kEsc) {
+    } else if (k == kKeyEsc) {
       return cancel_value;
     }
   }
@@ -133,9 +133,9 @@ std::string ReadText(std::string_view cancel_text, std::uint8_t color, std::uint
     if ((IsLetter(k) || IsPolishLetter(k) || IsDigit(k) || k == ' ' || k == 0) && entry.count < max_length) AppendLetter(entry);
     // Judged on what AppendLetter left: after an extended key, its scan code.
     switch (entry.key) {
-      case kBackspace: EraseLastLetter(entry); break;
-      case kEnter: return entry.text;
-      case kEsc: return std::string(cancel_text);
+      case kKeyBackspace: EraseLastLetter(entry); break;
+      case kKeyEnter: return entry.text;
+      case kKeyEsc: return std::string(cancel_text);
       default: break;
     }
   }

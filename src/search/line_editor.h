@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/mazovia.h"
+#include "platform/keys.h"
 
 // Positions 0..8 the lower-case letters, 9..17 the capitals in the same
 // order: position p and p + 9 are the two cases of one letter.
@@ -22,15 +23,15 @@ struct AltPolishKey {
 };
 
 inline constexpr std::array<AltPolishKey, 9> AltPolishKeys = {{
-    {30, PolishLetters[0]},  // Alt+A: ą
-    {46, PolishLetters[1]},  // Alt+C: ć
-    {18, PolishLetters[2]},  // Alt+E: ę
-    {38, PolishLetters[3]},  // Alt+L: ł
-    {49, PolishLetters[4]},  // Alt+N: ń
-    {24, PolishLetters[5]},  // Alt+O: ó
-    {31, PolishLetters[6]},  // Alt+S: ś
-    {45, PolishLetters[7]},  // Alt+X: ź
-    {44, PolishLetters[8]},  // Alt+Z: ż
+    {platform::AltScanCode('a'), PolishLetters[0]},  // ą
+    {platform::AltScanCode('c'), PolishLetters[1]},  // ć
+    {platform::AltScanCode('e'), PolishLetters[2]},  // ę
+    {platform::AltScanCode('l'), PolishLetters[3]},  // ł
+    {platform::AltScanCode('n'), PolishLetters[4]},  // ń
+    {platform::AltScanCode('o'), PolishLetters[5]},  // ó
+    {platform::AltScanCode('s'), PolishLetters[6]},  // ś
+    {platform::AltScanCode('x'), PolishLetters[7]},  // ź
+    {platform::AltScanCode('z'), PolishLetters[8]},  // ż
 }};
 
 // The other case of a Polish letter; any other character unchanged.

@@ -51,7 +51,7 @@ only "The element data (src/data)" 'data/|base/' "${data[@]}"
 only "The graphics, mouse and console layers" \
   'app/(graph|fonts|stroked_font|mouse|console|screen|pictures)\.h|platform/(device|runtime)\.h|base/' "${lower_app[@]}"
 never "Above the devices, only the devices and the mains may know what they run on" \
-  'SDL|emscripten|png\.h|platform/(sdl_[a-z_]*|script_device|web_device|script|script_command_line|png_file)\.h' \
+  'SDL|emscripten|png\.h|platform/(sdl_[a-z_]*|script_device|web_device|script|script_command_line|script_recorder|png_file)\.h' \
   "${above_devices[@]}"
 only "The build-time tools" '\.\./picgen/|base/|platform/png_file\.h' "${tools[@]}"
 never "The build-time tools" 'SDL|emscripten' "${tools[@]}"

@@ -131,16 +131,15 @@ TEST(WebInputButtons, AClickRecordedWithinOnePollIsSeenPressedForAWhile) {
   in.Record(At(268, 220, 0));
   in.Record(At(300, 220, 0));
   std::vector<unsigned> seen;
-  for (int poll = 0; poll < platform::kWebButtonHoldPolls + 2; ++poll) {
+  for (int poll = 0; poll < 2 * platform::kWebButtonHoldPolls + 1; ++poll) {
     in.Take(480, 480);
     seen.push_back(in.Pointer().buttons);
+    // The move after the release waits behind it.
+    EXPECT_EQ(in.Pointer().x, poll < 2 * platform::kWebButtonHoldPolls ? 268 : 300) << "poll " << poll;
   }
   std::vector<unsigned> want(platform::kWebButtonHoldPolls, platform::kLeftButton);
-  want.push_back(0);
-  want.push_back(0);
+  want.resize(seen.size(), 0);
   EXPECT_EQ(seen, want);
-  // The move after the release waited behind it.
-  EXPECT_EQ(in.Pointer().x, 300);
   EXPECT_FALSE(in.Pending());
 }
 

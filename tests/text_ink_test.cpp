@@ -1,0 +1,263 @@
+// No two texts of a screen touch: every separate text draw (one OutText or
+// OutTextXY, or one call of a markup routine) is recorded with the pixels it
+// leaves, and two draws whose ink lies side by side or corner to corner fail
+// the test, on every card page of every element, the constants page, the
+// About box, the dialogs, the chart captions, the legend and the tiles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/fonts.h"
+#include "app/graph.h"
+#include "base/mazovia.h"
+#include "app/mouse.h"
+#include "app/program.h"
+#include "card/card.h"
+#include "charts/chart_menu.h"
+#include "charts/property_charts.h"
+#include "data/elements.h"
+#include "fake_device.h"
+#include "info/about_box.h"
+#include "info/constants_page.h"
+#include "search/search_dialogs.h"
+#include "table/table_screen.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+struct Draw {
+  std::string text;  // UTF-8
+  int x, y;
+  bool operator<(const Draw& o) const { return std::tie(text, x, y) < std::tie(o.text, o.x, o.y); }
+};
+using Pair = std::pair<Draw, Draw>;
+
+std::string Describe(const Draw& d) {
+  return "\"" + d.text + "\" at (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")";
+}
+
+// Every pair of draws whose ink, as it stands now, touches (8 neighbours).
+std::set<Pair> TouchingDraws() {
+  const auto& draws = TextDraws();
+  std::set<std::pair<int, int>> seen;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const int a = TextInkOwner(x, y);
+      if (a < 0) continue;
+      // Right, below, and both diagonals below: each neighbouring pair once.
+      for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y + 1}, {x, y + 1}, {x + 1, y + 1}}) {
+        const int b = TextInkOwner(nx, ny);
+        if (b >= 0 && b != a) seen.insert({std::min(a, b), std::max(a, b)});
+      }
+    }
+  }
+  std::set<Pair> pairs;
+  for (auto [a, b] : seen) {
+    Draw da{mazovia::ToUtf8(draws[static_cast<std::size_t>(a)].text), draws[static_cast<std::size_t>(a)].x,
+            draws[static_cast<std::size_t>(a)].y};
+    Draw db{mazovia::ToUtf8(draws[static_cast<std::size_t>(b)].text), draws[static_cast<std::size_t>(b)].x,
+            draws[static_cast<std::size_t>(b)].y};
+    pairs.insert(std::minmax(da, db));
+  }
+  return pairs;
+}
+
+// Pairs that the layout joins, and why. Only the first is on purpose; the
+// others are left by the layouts' line spacing, which the screens keep.
+//  - The constants page turns a "u" into a "µ" by drawing a comma under it.
+//  - A raised group ("10~-~6", "2p~6", "96~2~+", the shell counts) stands 6
+//    pixels up under a line 12 to 20 pixels above: its top reaches that
+//    line's base line.
+//  - The legend's explanations stand 10 pixels apart at size 4: accents and
+//    descenders of neighbouring lines meet.
+bool Intended(const Pair& p) {
+  if (p.first.text == "," || p.second.text == ",") return true;
+  const Draw& upper = p.first.y < p.second.y ? p.first : p.second;
+  const Draw& lower = p.first.y < p.second.y ? p.second : p.first;
+  const int gap = lower.y - upper.y;
+  const bool raised = lower.text.find('~') != std::string::npos || lower.text.size() == 1;
+  if (raised && gap >= 12 && gap <= 20) return true;
+  return gap == 10 && lower.y < 170 && upper.x >= 95;
+}
+
+// A device on which each modal screen, once drawn, has its texts checked
+// (at its first poll of the pointer or the keyboard) and is then answered:
+// a click at `answer_x`, `answer_y`, or the Esc key.
+class AnsweringDevice : public FakeDevice {
+ public:
+  std::function<void()> on_drawn;
+  int answer_x = 0, answer_y = 0;
+  bool answer_with_escape = false;
+
+  platform::PointerState ReadPointer() override {
+    Settled();
+    if (++polls_ > 100000) {
+      std::fputs("text_ink_test: a screen did not take its answer\n", stderr);
+      std::exit(3);
+    }
+    if (!answer_with_escape && polls_ > 2) {
+      pointer.x = answer_x;
+      pointer.y = answer_y;
+      // Down for a few polls, then up.
+      pointer.buttons = polls_ < 40 ? 1u : 0u;
+    }
+    return pointer;
+  }
+  bool KeyWaiting() override {
+    Settled();
+    return FakeDevice::KeyWaiting();
+  }
+  int ReadKeyByte() override {
+    Settled();
+    return FakeDevice::ReadKeyByte();
+  }
+  void Arm() {
+    polls_ = 0;
+    armed_ = true;
+    pointer.buttons = 0;
+  }
+
+ private:
+  void Settled() {
+    if (!armed_) return;
+    armed_ = false;
+    if (on_drawn) on_drawn();
+    if (answer_with_escape) keys.push_back(27);
+  }
+  int polls_ = 0;
+  bool armed_ = false;
+};
+
+class TextInkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto owned = std::make_unique<AnsweringDevice>();
+    device_ = owned.get();
+    platform::InstallDevice(std::move(owned));
+    SetGraphMode(VGAHi);
+    RegisterBGIfont(SmallFontObject());
+    RegisterBGIfont(SimplexFontObject());
+    RegisterBGIfont(ComplexFontObject());
+    NumberingCAS = true;
+    NumberingOldIUPAC = NumberingNewIUPAC = false;
+    OxideOverlayOn = MetalOverlayOn = TraceOverlayOn = OccurrenceOverlayOn = BlockOverlayOn = false;
+    RecordTextInk(true);
+  }
+  void TearDown() override { RecordTextInk(false); }
+
+  // Takes the touching pairs of what is on the screen now, and starts afresh.
+  void Check(const std::string& where) {
+    for (const Pair& p : TouchingDraws()) {
+      if (Intended(p)) continue;
+      ++touching_;
+      ADD_FAILURE() << where << ": " << Describe(p.first) << " touches " << Describe(p.second);
+    }
+    RecordTextInk(true);
+  }
+
+  // Runs a modal screen, checking it once it is drawn.
+  void CheckModal(const std::string& where, const std::function<void()>& show, int x, int y, bool escape = false) {
+    device_->on_drawn = [&] { Check(where); };
+    device_->answer_x = x;
+    device_->answer_y = y;
+    device_->answer_with_escape = escape;
+    device_->Arm();
+    show();
+    device_->on_drawn = nullptr;
+    RecordTextInk(true);
+  }
+
+  ~TextInkTest() override {
+    if (touching_ > 0) std::printf("touching pairs: %d\n", touching_);
+  }
+
+  AnsweringDevice* device_ = nullptr;
+  int touching_ = 0;
+};
+
+void DrawCard(int z, bool pages12) {
+  Selection = static_cast<std::int16_t>(z);
+  Pages12Shown = pages12;
+  Pages34Shown = !pages12;
+  SetFillStyle(SolidFill, Blue);
+  Bar(0, 0, 640, 480);
+  DrawLeftPageEdges();
+  DrawRightPageEdges();
+  DrawCardButtons();
+  DrawCurrentPages();  // the header and the two pages, each cleared first
+}
+
+// Text ink of the pages' rows that lies outside both pages, "" for none.
+std::string InkOffThePages() {
+  for (int y = 101; y <= 448; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const bool on_page = (x >= 12 && x <= 317) || (x >= 320 && x <= 627);
+      const int owner = TextInkOwner(x, y);
+      if (!on_page && owner >= 0) {
+        return mazovia::ToUtf8(TextDraws()[static_cast<std::size_t>(owner)].text) + " at x " + std::to_string(x);
+      }
+    }
+  }
+  return "";
+}
+
+TEST_F(TextInkTest, NoTwoTextsOfAnyCardPageTouchAndNoneLeavesItsPage) {
+  for (int z = 1; z <= kElementCount; ++z) {
+    for (bool pages12 : {true, false}) {
+      DrawCard(z, pages12);
+      EXPECT_EQ(InkOffThePages(), "") << "element " << z;
+      Check("element " + std::to_string(z) + (pages12 ? ", pages 1-2" : ", pages 3-4"));
+    }
+  }
+}
+
+TEST_F(TextInkTest, NoTwoTextsOfTheTableScreenTouchUnderAnyNumberingOrOverlay) {
+  bool* const numberings[] = {&NumberingCAS, &NumberingOldIUPAC, &NumberingNewIUPAC};
+  bool* const overlays[] = {nullptr, &OxideOverlayOn, &MetalOverlayOn, &TraceOverlayOn, &OccurrenceOverlayOn,
+                            &BlockOverlayOn};
+  for (std::size_t n = 0; n < 3; ++n) {
+    for (std::size_t o = 0; o < std::size(overlays); ++o) {
+      for (bool* flag : numberings) *flag = false;
+      *numberings[n] = true;
+      OxideOverlayOn = MetalOverlayOn = TraceOverlayOn = OccurrenceOverlayOn = BlockOverlayOn = false;
+      if (overlays[o] != nullptr) *overlays[o] = true;
+      DrawTableScreen();
+      Check("table, numbering " + std::to_string(n) + ", overlay " + std::to_string(o));
+    }
+  }
+}
+
+TEST_F(TextInkTest, NoTwoTextsOfTheChartsTouch) {
+  const std::function<void()> charts[] = {ChartAtomicMass,       ChartMeltingPoint,  ChartBoilingPoint,
+                                          ChartElectronegativity, ChartIonizationEnergy, ChartAtomicRadius,
+                                          ChartDensity};
+  for (std::size_t i = 0; i < std::size(charts); ++i) {
+    DrawChartMenu();
+    charts[i]();
+    Check("chart " + std::to_string(i + 1));
+  }
+}
+
+TEST_F(TextInkTest, NoTwoTextsOfTheInformationScreensAndDialogsTouch) {
+  DrawTableScreen();
+  RecordTextInk(true);
+  CheckModal("constants page", ShowConstantsPage, 580, 450);
+  CheckModal("About box", ShowAbout, 320, 357);
+  CheckModal("exit question", [] { AskBox(0, 0, 0, 0, "Czy kończymy"_mz, "pracę?"_mz, "", "Tak", "Nie", 7); },
+             362, 274);
+  CheckModal("element not found", ReportElementNotFound, 320, 274);
+  CheckModal("search by number", SearchByNumber, 0, 0, true);
+  CheckModal("search by symbol", SearchBySymbol, 0, 0, true);
+  CheckModal("search by name", SearchByName, 0, 0, true);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real window under Xvfb, driven by xdotool.
+#   window_test.sh BUILD_DIR burst   a burst of 5,000 quick clicks on an empty cell, then a click on the
+#                                    exit icon, ten times: only the exit question opens ("Tak" ends it)
+#   window_test.sh BUILD_DIR record  a short session recorded with --record and replayed by
+#                                    tabelor-script ends on the same screen as the same steps written by hand
+# Exits 77 (skipped) without Xvfb or xdotool.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+what=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display and tells it on a descriptor.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+# Under the sanitizers: the system's D-Bus leaks are not ours to report.
+here=$(cd "$(dirname "$0")/.." && pwd)
+export LSAN_OPTIONS="suppressions=$here/window_leaks.supp:print_suppressions=0"
+cd "$build/data"
+
+start() {
+  "$build/tabelor" "$@" >"$work/out" 2>"$work/err" &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabelor$' | head -n1)
+  sleep 0.3
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Waits for the program to end; its status, or 124 after $1 seconds.
+finish() {
+  local status=0
+  for _ in $(seq $(($1 * 20))); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill -9 "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    status=124
+  else
+    wait "$app_pid" || status=$?
+  fi
+  app_pid=
+  return $status
+}
+
+case $what in
+  burst)
+    for run in $(seq 10); do
+      start
+      xdotool mousemove --window "$window" 560 110 click --repeat 5000 --delay 0 1
+      click 621 20
+      sleep 0.5
+      click 276 274  # "Tak"
+      status=0
+      finish 30 || status=$?
+      if [ $status -ne 0 ]; then
+        echo "run $run: the exit question's Tak did not end the program (status $status)" >&2
+        exit 1
+      fi
+    done
+    ;;
+  record)
+    start --record "$work/session.script"
+    click 261 20   # the block overlay
+    click 300 20   # the 1986 IUPAC numbering
+    click 268 219  # iron's card
+    click 618 439  # the page turn
+    click 592 466  # back to the table
+    click 66 20    # the search by name
+    sleep 0.3
+    xdotool type --delay 50 'Wod'
+    # Until the program has been given the last key (slower under the sanitizers).
+    for _ in $(seq 200); do grep -q '^key d' "$work/session.script" && break; sleep 0.05; done
+    kill -TERM "$app_pid"
+    finish 10 || true
+    grep -q '^key W' "$work/session.script" || { echo "no keys recorded" >&2; exit 1; }
+    printf 'shot %s\n' "$work/replayed.png" >>"$work/session.script"
+    printf 'click %s\nclick %s\nclick %s\nclick %s\nclick %s\nclick %s\ntype Wod\nshot %s\n' \
+      '261 20' '300 20' '268 219' '618 439' '592 466' '66 20' "$work/written.png" >"$work/written.script"
+    status=0
+    "$build/tabelor-script" "$work/session.script" >/dev/null 2>&1 || status=$?
+    [ $status -eq 2 ] || { echo "replay ended with status $status" >&2; exit 1; }
+    "$build/tabelor-script" "$work/written.script" >/dev/null 2>&1 || true
+    cmp "$work/replayed.png" "$work/written.png" || { echo "the replay ends on another screen" >&2; exit 1; }
+    ;;
+  *) echo "usage: $0 BUILD_DIR burst|record" >&2; exit 2 ;;
+esac

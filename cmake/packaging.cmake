@@ -64,6 +64,10 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/${TABELOR_APPSTREAM_ID}.metainfo.xm
 install(FILES ${TABELOR_GEN_DIR}/${TABELOR_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 add_custom_target(tabelor_packaging_files ALL DEPENDS ${TABELOR_PACKAGING_FILES})
+# The icons are made from a picture that tabelor_runtime_files converts:
+# without this order a parallel build converts it twice at once and the
+# icon maker may read it half written.
+add_dependencies(tabelor_packaging_files tabelor_runtime_files)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tabelor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/FIDELITY.md

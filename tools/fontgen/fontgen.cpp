@@ -976,7 +976,7 @@ bool ReadPsf(const std::string& path, Psf& psf, std::string& error) {
   int glyph = 0;
   bool in_sequence = false;
   while (i + 1 < d.size() && glyph < count) {
-    const unsigned v = d[i] | (d[i + 1] << 8);
+    const auto v = static_cast<unsigned>(d[i] | (d[i + 1] << 8));
     i += 2;
     if (v == 0xFFFF) {
       ++glyph;

@@ -425,6 +425,16 @@ struct Builder {
       Box stem = InkBox(g, s.top / 2, 1000);
       cx = stem.cx() + offset;
     }
+    if (s.tight && capital && mark == Mark::Acute) {
+      // The small font's acute has no room above a capital of full height
+      // (it would meet the letter's top at size 6 and leave the text's box
+      // if raised): under it the capital's body stands one unit lower.
+      for (Path& p : g.paths) {
+        for (Point& q : p) {
+          if (q.y > 0) q.y = (q.y * (s.top - 1) + s.top / 2) / s.top;
+        }
+      }
+    }
     AddMark(g, s, mark, capital, cx, ink);
     return g;
   }

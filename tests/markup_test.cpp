@@ -192,17 +192,18 @@ TEST(MarkupTest, ShadowDrawsASecondCopyAtTheOffsetOrOnePixelLower) {
   }
 }
 
+// The stroked font of the card pages.
+void PageFont() {
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(13, 10, 15, 10);
+}
+
 // With the stroked font of the card pages, glyph widths differ; a bold
-// glyph still advances one pixel more than a plain one and the raise is
-// half of that font's text height.
+// glyph still advances one pixel more than a plain one.
 TEST(MarkupTest, StrokedFontBoldWidensByOnePixel) {
   Clear();
   if (RegisterBGIfont(SmallFontObject()) != SmallFont) GTEST_SKIP() << "small stroked font not built";
-  auto page_font = [] {
-    SetTextStyle(SmallFont, HorizDir, 1);
-    SetUserCharSize(13, 10, 15, 10);
-  };
-  page_font();
+  PageFont();
   OutTextBold(20, 100, "typowa");
   const int plain = GetX();
   OutTextBold(20, 140, "~t~y~p~o~w~a");
@@ -215,11 +216,11 @@ TEST(MarkupTest, StrokedFontBoldWidensByOnePixel) {
     return x + TextWidth(c);
   };
   const Picture bold = Drawn([&] {
-    page_font();
+    PageFont();
     OutTextBold(20, 100, "2,~3,6");
   });
   const Picture expected = Drawn([&] {
-    page_font();
+    PageFont();
     int x = glyph(20, 100, "2");
     x = glyph(x, 100, ",");
     glyph(x, 100, "3");
@@ -255,16 +256,12 @@ Rows InkRows(const Picture& p, int x1, int x2) {
 TEST(MarkupTest, StrokedFontScriptIsSetSmallerWithItsBaseLineHalfTheHeightAway) {
   Clear();
   if (RegisterBGIfont(SmallFontObject()) != SmallFont) GTEST_SKIP() << "small stroked font not built";
-  auto page_font = [] {
-    SetTextStyle(SmallFont, HorizDir, 1);
-    SetUserCharSize(13, 10, 15, 10);
-  };
-  page_font();
+  PageFont();
   const int s = TextHeight("x") / 2;
   const int w = TextWidth("2");
   ASSERT_GT(s, 0);
   const Picture plain = Drawn([&] {
-    page_font();
+    PageFont();
     OutTextXY(100, 100, "2");
   });
   const Rows full = InkRows(plain, 100, 100 + w);
@@ -275,7 +272,7 @@ TEST(MarkupTest, StrokedFontScriptIsSetSmallerWithItsBaseLineHalfTheHeightAway) 
   for (const Case& c : {Case{"_2", s}, Case{"~2", -s}}) {
     int after = 0;
     const Picture marked = Drawn([&] {
-      page_font();
+      PageFont();
       OutTextScript(100, 100, std::string(c.text) + "2");
       after = GetX();
     });

@@ -9,7 +9,7 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "chr.h"
 #include "glyphs.h"
 #include "hershey.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace fontgen {
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "data/elements.h"
 #include "data/oxidation_isotopes.h"
 
@@ -260,7 +260,10 @@ std::set<int> NaturalOf(const Tables& t, int z) {
 
 std::string Join(const std::set<int>& s) {
   std::string out;
-  for (int a : s) out += (out.empty() ? "" : " ") + std::to_string(a);
+  for (int a : s) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(a);
+  }
   return out;
 }
 

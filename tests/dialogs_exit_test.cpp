@@ -15,7 +15,7 @@
 #include "app/graph.h"
 #include "app/pictures.h"
 #include "app/program.h"
-#include "app/runtime.h"
+#include "platform/runtime.h"
 #include "build_info.h"
 #include "fake_device.h"
 #include "platform/sdl_device.h"
@@ -26,7 +26,6 @@ namespace {
 
 const std::string kExitIcon = "click " + Middle(kIconExit);
 constexpr const char* kTak = "click 276 274";
-constexpr const char* kNie = "click 362 274";
 
 std::string ExitLines() {
   return std::string(TABELOR_AUTHOR_LINE_TEXT) + "\n" + TABELOR_ADDRESS_LINE1_TEXT + "\n" +

@@ -1,6 +1,3 @@
-// Only the browser build has a canvas; elsewhere this file is empty.
-#if defined(__EMSCRIPTEN__)
-
 #include "platform/web_device.h"
 
 #include <emscripten.h>
@@ -284,5 +281,3 @@ class WebDevice final : public Device {
 std::unique_ptr<Device> MakeWebDevice() { return std::make_unique<WebDevice>(); }
 
 }  // namespace platform
-
-#endif  // __EMSCRIPTEN__

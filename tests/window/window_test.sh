@@ -59,10 +59,17 @@ finish() {
 case $what in
   burst)
     for run in $(seq 10); do
-      start
+      # Recorded, so that the test can tell when the program has taken the
+      # whole burst: on a loaded machine that takes longer than any fixed wait.
+      start --record "$work/burst.script"
       xdotool mousemove --window "$window" 560 110 click --repeat 5000 --delay 0 1
       click 621 20
-      sleep 0.5
+      for _ in $(seq 600); do
+        awk '/^move 621 20$/ { at = 1 } at && /^release left$/ { found = 1 } END { exit !found }' \
+          "$work/burst.script" && break
+        sleep 0.05
+      done
+      sleep 0.3
       click 276 274  # "Tak"
       status=0
       finish 30 || status=$?

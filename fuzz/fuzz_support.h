@@ -62,7 +62,7 @@ class QuietDevice final : public platform::Device {
 class EndingScriptDevice final : public platform::Device {
  public:
   explicit EndingScriptDevice(std::vector<platform::ScriptStep> steps)
-      : inner_(WithLastStep(std::move(steps)), "fuzz", platform::ScriptDeviceOptions{}) {}
+      : inner_(platform::Script{WithLastStep(std::move(steps)), {}}, "fuzz", platform::ScriptDeviceOptions{}) {}
 
   bool HasDisplay() override { return inner_.HasDisplay(); }
   bool HasPointer() override { return inner_.HasPointer(); }

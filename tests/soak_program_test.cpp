@@ -103,7 +103,7 @@ class StepMaker {
   static ScriptStep Button(StepKind kind, unsigned button) {
     ScriptStep s;
     s.kind = kind;
-    s.button = button;
+    s.button = static_cast<std::uint8_t>(button);
     return s;
   }
   static ScriptStep Key(platform::KeyBytes key) {
@@ -172,7 +172,7 @@ class StepMaker {
     } else if (kind < 98) {
       ScriptStep wait;
       wait.kind = StepKind::Wait;
-      wait.milliseconds = static_cast<std::uint64_t>(Below(300));
+      wait.milliseconds = static_cast<std::uint32_t>(Below(300));
       steps.push_back(wait);
     } else {
       ScriptStep caps;
@@ -215,7 +215,7 @@ class SoakDevice final : public platform::Device {
  public:
   SoakDevice(std::vector<ScriptStep> steps, std::size_t first_step, const std::vector<std::size_t>& drag_offs,
              Findings& findings)
-      : inner_(WithLastStep(std::move(steps)), "soak", platform::ScriptDeviceOptions{}),
+      : inner_(platform::Script{WithLastStep(std::move(steps)), {}}, "soak", platform::ScriptDeviceOptions{}),
         first_step_(first_step),
         drag_offs_(drag_offs),
         findings_(findings),
@@ -372,8 +372,9 @@ void WriteScript(const std::filesystem::path& path, const std::vector<ScriptStep
   to = std::min(to, steps.size());
   from = std::min(from, to);
   std::ofstream out(path);
-  out << platform::FormatScript(std::vector<ScriptStep>(steps.begin() + static_cast<std::ptrdiff_t>(from),
-                                                        steps.begin() + static_cast<std::ptrdiff_t>(to)));
+  out << platform::FormatScript(platform::Script{std::vector<ScriptStep>(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                         steps.begin() + static_cast<std::ptrdiff_t>(to)),
+                                                {}});
 }
 
 TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {

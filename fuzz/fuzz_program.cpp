@@ -151,9 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<platform::ScriptStep> steps = Decode(data, size);
   if (const char* path = std::getenv("TABELOR_FUZZ_SCRIPT")) WriteScript(path, steps);
   platform::InstallDevice(std::make_unique<fuzz::EndingScriptDevice>(std::move(steps)));
-  try {
-    ProgramMain();
-  } catch (const fuzz::ProgramEnded&) {
-  }
+  program_run::RunProgram(ProgramMain);
   return 0;
 }

@@ -1,8 +1,8 @@
 // What the fuzz targets share: the program may end itself at any point (a
-// damaged picture, the exit icon, the end of its input); here that end comes
-// back to the target as an exception thrown by the device, so that one
-// process can run the program again and again and the sanitizers see every
-// buffer let go on the way out.
+// damaged picture, the exit icon, the end of its input); here that end ends
+// the run's thread (support/program_run.h), so that one process can run the
+// program again and again and the sanitizers see every buffer let go on the
+// way out.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +15,9 @@
 #include "platform/device.h"
 #include "platform/script.h"
 #include "platform/script_device.h"
+#include "support/program_run.h"
 
 namespace fuzz {
-
-struct ProgramEnded {
-  int status;
-};
 
 // The program's messages (start-up failures, damaged pictures, the exit
 // lines) would flood the fuzzer's log. The sanitizers write their reports
@@ -33,7 +30,7 @@ inline void QuietProgramOutput() {
 }
 
 // For targets that call the drawing and loading code directly: nothing to
-// poll, time is virtual, and an end of the process throws.
+// poll, time is virtual, and an end of the process ends the run.
 class QuietDevice final : public platform::Device {
  public:
   bool HasDisplay() override { return true; }
@@ -46,16 +43,16 @@ class QuietDevice final : public platform::Device {
   void SetPointer(int, int) override {}
   void SetPointerWindow(int, int, int, int) override {}
   bool KeyWaiting() override { return false; }
-  int ReadKeyByte() override { throw ProgramEnded{-1}; }
+  int ReadKeyByte() override { program_run::EndRun(-1); }
   platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
   void Delay(unsigned ms) override { now_ += ms; }
-  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+  [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 
  private:
   std::uint64_t now_ = 0;
 };
 
-// The script device with its steps, ending by an exception instead of
+// The script device with its steps, ending the run instead of
 // ending the process. A last step that the program always sees (a wait) is
 // added: once it has been taken, every step before it has been answered and
 // the next read of the device ends the run.
@@ -92,7 +89,7 @@ class EndingScriptDevice final : public platform::Device {
     return inner_.ReadKeyboardFlags();
   }
   void Delay(unsigned ms) override { inner_.Delay(ms); }
-  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+  [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 
  private:
   static std::vector<platform::ScriptStep> WithLastStep(std::vector<platform::ScriptStep> steps) {
@@ -103,7 +100,7 @@ class EndingScriptDevice final : public platform::Device {
     return steps;
   }
   void EndWhenDone() {
-    if (inner_.StepsLeft() == 0) throw ProgramEnded{-2};
+    if (inner_.StepsLeft() == 0) program_run::EndRun(-2);
   }
 
   platform::ScriptDevice inner_;

@@ -41,6 +41,7 @@
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "table/hot_regions.h"
+#include "support/program_run.h"
 #include "support/screen_buttons.h"
 #include "table/table_screen.h"
 
@@ -48,10 +49,6 @@ namespace {
 
 using platform::ScriptStep;
 using platform::StepKind;
-
-struct ProgramEnded {
-  int status;
-};
 
 using Place = ScreenPlace;
 
@@ -207,8 +204,8 @@ std::filesystem::path OutputDir() {
   return dir;
 }
 
-// The script device with the soak's steps, which ends the program by an
-// exception (the program is run again in the same process) and looks at the
+// The script device with the soak's steps, which ends the program's run
+// (the program is run again in the same process) and looks at the
 // screen whenever the main loop comes round. The main loop is the one
 // place that asks whether a key waits: it drops the keys on every pass.
 class SoakDevice final : public platform::Device {
@@ -253,7 +250,7 @@ class SoakDevice final : public platform::Device {
     return Watched([this] { return inner_.ReadKeyboardFlags(); });
   }
   void Delay(unsigned ms) override { inner_.Delay(ms); }
-  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+  [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 
  private:
   // The last step is one the program always sees; once taken, every step
@@ -293,7 +290,7 @@ class SoakDevice final : public platform::Device {
   }
 
   void Polled() {
-    if (inner_.StepsLeft() == 0) throw ProgramEnded{-1};
+    if (inner_.StepsLeft() == 0) program_run::EndRun(-1);
     // A program that keeps changing what it shows never settles down to
     // take the next step: that is a hang.
     if (inner_.StepsLeft() != polled_at_) {
@@ -309,7 +306,7 @@ class SoakDevice final : public platform::Device {
     findings_.first_failure = "after step " + std::to_string(step) + ": " + what;
     std::string error;
     platform::WriteScreenPng((OutputDir() / "failure.png").string(), CurrentScreen(), error);
-    throw ProgramEnded{-3};
+    program_run::EndRun(-3);
   }
 
   void CheckMainLoop() {
@@ -394,12 +391,7 @@ TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {
         findings);
     SoakDevice& device = *owned;
     platform::InstallDevice(std::move(owned));
-    int status = -1;
-    try {
-      ProgramMain();
-    } catch (const ProgramEnded& end) {
-      status = end.status;
-    }
+    const int status = program_run::RunProgram(ProgramMain);
     const std::size_t taken = device.StepsTaken();
     if (status >= 0) {
       // The program ended itself: only through the question box's "Tak".

@@ -184,6 +184,18 @@ TEST(PlatformRunner, LongLinesAndLongScriptsAreRefusedNamingTheLine) {
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(PlatformRunner, ParsingTakesMemoryInProportionToTheScript) {
   // Nearly the largest script there may be, of one kind of line, with a bad
   // last line so that the program never starts: what it took is the
@@ -201,7 +213,8 @@ TEST(PlatformRunner, ParsingTakesMemoryInProportionToTheScript) {
     const long script_kib = static_cast<long>(script.size() / 1024);
     // The text read, and a step of 24 bytes a line: about 2.5 times the
     // script for clicks, 5 for lines of "key a", the shortest there are.
-    EXPECT_LT(big.max_rss_kib - small.max_rss_kib, 6 * script_kib)
+    // AddressSanitizer adds its shadow and keeps freed blocks a while.
+    EXPECT_LT(big.max_rss_kib - small.max_rss_kib, (kAddressSanitizer ? 16 : 6) * script_kib)
         << line.substr(0, 12) << ": " << big.max_rss_kib << " KiB against " << small.max_rss_kib;
   }
 }

@@ -15,7 +15,7 @@
 #include "app/state.h"
 #include "charts/chart_menu.h"
 #include "charts/property_charts.h"
-#include "fake_device.h"
+#include "support/scripted_user.h"
 #include "support/hit_cases.h"
 #include "support/pointer_sequence.h"
 #include "support/screen.h"
@@ -45,7 +45,7 @@ TEST(ChartMenuTest, HitFindsTheButtonUnderTheCursorEdgesIncluded) {
 }
 
 TEST(ChartMenuTest, EveryDrawingRoutineShowsTheCursorAgain) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   SetGraphMode(VGAHi);
   InitMouse(0, 0);
   ShowMouse();

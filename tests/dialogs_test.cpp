@@ -15,6 +15,7 @@
 #include "app/mazovia.h"
 #include "app/mouse.h"
 #include "fake_device.h"
+#include "support/scripted_user.h"
 #include "support/screen.h"
 #include "ui/dialogs.h"
 #include "ui/markup.h"
@@ -361,7 +362,7 @@ TEST_F(DialogsTest, SettingsLeftBehind) {
 }
 
 TEST_F(DialogsTest, PromptBoxDrawsTheFrameAndTwoLines) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   DrawPromptBox(200, 180, 440, 300, "Podaj nazwę"_mz, "szukanego pierwiastka:", "", 6);
   const Picture p = Snapshot();
   const Rect box = {200, 180, 440, 300};  // W 240, H 120
@@ -374,7 +375,7 @@ TEST_F(DialogsTest, PromptBoxDrawsTheFrameAndTwoLines) {
 }
 
 TEST_F(DialogsTest, PromptBoxWithAGapInItsLinesDrawsNoLine) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   const Rect box = {190, 175, 450, 305};
   for (auto lines : {std::vector<std::string_view>{"", "druga", ""}, {"pierwsza", "", "trzecia"}}) {
     DrawPromptBox(190, 175, 450, 305, lines[0], lines[1], lines[2], 6);

@@ -19,6 +19,7 @@
 #include "app/mouse.h"
 #include "app/screen.h"
 #include "fake_device.h"
+#include "support/scripted_user.h"
 #include "info_polish_glyphs.h"
 #include "info/constants_page.h"
 #include "info/help_screen.h"
@@ -96,7 +97,7 @@ void BlankTextScreen() {
 }
 
 TEST(PolishTextGlyphsTest, LoadsTheEighteenLettersAndNothingElse) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   BlankTextScreen();
   // Neighbours of the Polish codes keep the code page's glyphs.
   const std::array<int, 6> others = {'A', 'z', 0x80, 0x8E, 0x93, 0xA8};
@@ -123,7 +124,7 @@ TEST(PolishTextGlyphsTest, LoadsTheEighteenLettersAndNothingElse) {
 }
 
 TEST(WriteCentredTest, StartsHalfTheLengthLeftOfTheColumnAndEndsTheLine) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   struct Case {
     int column, row;
     std::string_view text;

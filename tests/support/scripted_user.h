@@ -1,0 +1,82 @@
+// The script device fed a script (the script runner's own language) as the
+// program's device in this process: the one way tests give the program its
+// input. A step is taken when the program waits (see ScriptDevice). A test
+// may look on, but never adds input: at every pointer read, with the number
+// of steps taken so far, and at every pause.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/device.h"
+#include "platform/script.h"
+#include "platform/script_device.h"
+
+class ScriptedUser final : public platform::Device {
+ public:
+  explicit ScriptedUser(std::string_view script) : inner_(Parse(script), "test script", {}), total_(inner_.StepsLeft()) {}
+
+  // Called after each pointer read, before the program sees it.
+  std::function<void(std::size_t steps_taken)> on_read;
+  // Called on each pause, with its length.
+  std::function<void(unsigned milliseconds)> on_delay;
+
+  std::size_t StepsTaken() const { return total_ - inner_.StepsLeft(); }
+  // Polls as a waiting program would until `steps` steps are taken: for a
+  // routine that starts where the script has brought the pointer (say with
+  // a press still held).
+  void TakeSteps(std::size_t steps) {
+    while (StepsTaken() < steps) inner_.ReadPointer();
+  }
+  // Virtual time passed so far.
+  std::uint64_t Now() const { return inner_.Now(); }
+
+  bool HasDisplay() override { return inner_.HasDisplay(); }
+  bool HasPointer() override { return inner_.HasPointer(); }
+  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
+  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
+  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
+  void ScreenChanged() override { inner_.ScreenChanged(); }
+  platform::PointerState ReadPointer() override {
+    const platform::PointerState seen = inner_.ReadPointer();
+    if (on_read) on_read(StepsTaken());
+    return seen;
+  }
+  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
+  bool KeyWaiting() override { return inner_.KeyWaiting(); }
+  int ReadKeyByte() override { return inner_.ReadKeyByte(); }
+  platform::KeyboardFlags ReadKeyboardFlags() override { return inner_.ReadKeyboardFlags(); }
+  void SetTextWait(platform::TextWait wait) override { inner_.SetTextWait(wait); }
+  void Delay(unsigned milliseconds) override {
+    inner_.Delay(milliseconds);
+    if (on_delay) on_delay(milliseconds);
+  }
+  [[noreturn]] void Exit(int status) override { inner_.Exit(status); }
+
+ private:
+  static platform::Script Parse(std::string_view text) {
+    platform::ParsedScript parsed = platform::ParseScript(text, "test script");
+    EXPECT_EQ(parsed.error, "");
+    platform::Script script = std::move(parsed);
+    return script;
+  }
+
+  platform::ScriptDevice inner_;
+  std::size_t total_;
+};
+
+// Installs a user who takes the script's steps (none: a device for drawing
+// only) and returns it; the device slot owns it.
+inline ScriptedUser& InstallScriptedUser(std::string_view script = "") {
+  auto owned = std::make_unique<ScriptedUser>(script);
+  ScriptedUser& user = *owned;
+  platform::InstallDevice(std::move(owned));
+  return user;
+}

@@ -74,14 +74,14 @@ TEST(ButtonsTest, ThePressFollowsTheCursorAndTheReleaseChooses) {
     const Picture released = Snapshot();
     user.TakeSteps(2);
     bool sunk[3] = {false, false, false};
-    user.on_read = [&](std::size_t) {
+    user.on_poll = [&](std::size_t) {
       // A sunk button has a dark grey top edge.
       for (std::size_t i = 1; i <= 2; ++i) {
         if (At(Snapshot(), kRow[i].x1 + 5, kRow[i].y1) == DarkGray) sunk[i] = true;
       }
     };
     EXPECT_EQ(TrackPress(kRow, TableEnd::AnyZero, c.first_drawn, 1), c.found);
-    user.on_read = nullptr;
+    user.on_poll = nullptr;
     EXPECT_EQ(sunk[1], c.first_sunk);
     EXPECT_EQ(sunk[2], c.second_sunk);
     EXPECT_EQ(Snapshot(), released) << "every button is drawn released again";

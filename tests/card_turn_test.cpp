@@ -49,7 +49,7 @@ struct TurningUser {
   ScriptedUser& device;
 
   TurningUser() : device(InstallScriptedUser(Script())) {
-    device.on_read = [this](std::size_t steps) {
+    device.on_poll = [this](std::size_t steps) {
       if (at_step.size() == steps) at_step.push_back(Snapshot());
     };
     device.on_delay = [this](unsigned ms) {

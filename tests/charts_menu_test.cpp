@@ -241,7 +241,7 @@ TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
       "move 559 37", "press left", "release left",  // a click on "Powrót do układu"
   }));
   chart_seen_before_back = false;
-  user.on_read = [](std::size_t steps) {
+  user.on_poll = [](std::size_t steps) {
     // The mass chart's vertical axis is white.
     if (steps < 6 && FrameBuffer()[250 * kScreenWidth + 100] == White) chart_seen_before_back = true;
   };

@@ -1,8 +1,8 @@
 // The script device fed a script (the script runner's own language) as the
 // program's device in this process: the one way tests give the program its
 // input. A step is taken when the program waits (see ScriptDevice). A test
-// may look on, but never adds input: at every pointer read, with the number
-// of steps taken so far, and at every pause.
+// may look on, but never adds input: at every poll, with the number of
+// steps taken so far, and at every pause.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,10 +22,13 @@ class ScriptedUser final : public platform::Device {
  public:
   explicit ScriptedUser(std::string_view script) : inner_(Parse(script), "test script", {}), total_(inner_.StepsLeft()) {}
 
-  // Called after each pointer read, before the program sees it.
-  std::function<void(std::size_t steps_taken)> on_read;
+  // Called at each poll of the pointer or the keyboard, before the program
+  // sees what it polled (a key read: as the wait for it begins).
+  std::function<void(std::size_t steps_taken)> on_poll;
   // Called on each pause, with its length.
   std::function<void(unsigned milliseconds)> on_delay;
+  // Called as the program ends the process, before the device ends it.
+  std::function<void(int status)> on_exit;
 
   std::size_t StepsTaken() const { return total_ - inner_.StepsLeft(); }
   // Polls as a waiting program would until `steps` steps are taken: for a
@@ -44,23 +47,33 @@ class ScriptedUser final : public platform::Device {
   void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
   void ScreenChanged() override { inner_.ScreenChanged(); }
   platform::PointerState ReadPointer() override {
-    const platform::PointerState seen = inner_.ReadPointer();
-    if (on_read) on_read(StepsTaken());
-    return seen;
+    return Watched(inner_.ReadPointer());
   }
   void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
-  bool KeyWaiting() override { return inner_.KeyWaiting(); }
-  int ReadKeyByte() override { return inner_.ReadKeyByte(); }
-  platform::KeyboardFlags ReadKeyboardFlags() override { return inner_.ReadKeyboardFlags(); }
+  bool KeyWaiting() override { return Watched(inner_.KeyWaiting()); }
+  int ReadKeyByte() override {
+    Watched(0);
+    return inner_.ReadKeyByte();
+  }
+  platform::KeyboardFlags ReadKeyboardFlags() override { return Watched(inner_.ReadKeyboardFlags()); }
   void SetTextWait(platform::TextWait wait) override { inner_.SetTextWait(wait); }
   void Delay(unsigned milliseconds) override {
     inner_.Delay(milliseconds);
     if (on_delay) on_delay(milliseconds);
   }
-  [[noreturn]] void Exit(int status) override { inner_.Exit(status); }
+  [[noreturn]] void Exit(int status) override {
+    if (on_exit) on_exit(status);
+    inner_.Exit(status);
+  }
 
  private:
+  template <typename T>
+  T Watched(T seen) {
+    if (on_poll) on_poll(StepsTaken());
+    return seen;
+  }
+
   static platform::Script Parse(std::string_view text) {
     platform::ParsedScript parsed = platform::ParseScript(text, "test script");
     EXPECT_EQ(parsed.error, "");

@@ -30,6 +30,8 @@ struct Action {
   int x = 0, y = 0;
 };
 
+// A fake rather than the scripted user: a tap shows the button down for a
+// single poll, which no script step can do.
 class PointerDevice : public FakeDevice {
  public:
   std::vector<Action> actions;

@@ -29,6 +29,8 @@
 
 namespace {
 
+// A fake rather than the scripted user, which takes a step only once the
+// program has polled many times: these tests count the reads a wait takes.
 // A pointer that goes through the given states, one per read; `on_first_read`
 // runs at the first read, when the screen under test waits for the mouse.
 // Past the end it alternates left-down and up, so that any wait ends.

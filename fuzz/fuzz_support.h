@@ -16,6 +16,7 @@
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "support/program_run.h"
+#include "support/script_device_base.h"
 
 namespace fuzz {
 
@@ -56,23 +57,15 @@ class QuietDevice final : public platform::Device {
 // ending the process. A last step that the program always sees (a wait) is
 // added: once it has been taken, every step before it has been answered and
 // the next read of the device ends the run.
-class EndingScriptDevice final : public platform::Device {
+class EndingScriptDevice final : public ScriptDeviceBase {
  public:
   explicit EndingScriptDevice(std::vector<platform::ScriptStep> steps)
-      : inner_(platform::Script{WithLastStep(std::move(steps)), {}}, "fuzz", platform::ScriptDeviceOptions{}) {}
+      : ScriptDeviceBase(EndingWithAWait(std::move(steps)), "fuzz") {}
 
-  bool HasDisplay() override { return inner_.HasDisplay(); }
-  bool HasPointer() override { return inner_.HasPointer(); }
-  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
-  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
-  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
-  void ScreenChanged() override { inner_.ScreenChanged(); }
   platform::PointerState ReadPointer() override {
     EndWhenDone();
     return inner_.ReadPointer();
   }
-  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
   bool KeyWaiting() override {
     EndWhenDone();
     return inner_.KeyWaiting();
@@ -88,22 +81,12 @@ class EndingScriptDevice final : public platform::Device {
     EndWhenDone();
     return inner_.ReadKeyboardFlags();
   }
-  void Delay(unsigned ms) override { inner_.Delay(ms); }
   [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 
  private:
-  static std::vector<platform::ScriptStep> WithLastStep(std::vector<platform::ScriptStep> steps) {
-    platform::ScriptStep last;
-    last.kind = platform::StepKind::Wait;
-    last.milliseconds = 1;
-    steps.push_back(last);
-    return steps;
-  }
   void EndWhenDone() {
     if (inner_.StepsLeft() == 0) program_run::EndRun(-2);
   }
-
-  platform::ScriptDevice inner_;
 };
 
 }  // namespace fuzz

@@ -42,6 +42,7 @@
 #include "platform/script_device.h"
 #include "table/hot_regions.h"
 #include "support/program_run.h"
+#include "support/script_device_base.h"
 #include "support/screen_buttons.h"
 #include "table/table_screen.h"
 
@@ -208,11 +209,11 @@ std::filesystem::path OutputDir() {
 // (the program is run again in the same process) and looks at the
 // screen whenever the main loop comes round. The main loop is the one
 // place that asks whether a key waits: it drops the keys on every pass.
-class SoakDevice final : public platform::Device {
+class SoakDevice final : public ScriptDeviceBase {
  public:
   SoakDevice(std::vector<ScriptStep> steps, std::size_t first_step, const std::vector<std::size_t>& drag_offs,
              Findings& findings)
-      : inner_(platform::Script{WithLastStep(std::move(steps)), {}}, "soak", platform::ScriptDeviceOptions{}),
+      : ScriptDeviceBase(EndingWithAWait(std::move(steps)), "soak"),
         first_step_(first_step),
         drag_offs_(drag_offs),
         findings_(findings),
@@ -220,18 +221,10 @@ class SoakDevice final : public platform::Device {
 
   std::size_t StepsTaken() const { return total_ - inner_.StepsLeft(); }
 
-  bool HasDisplay() override { return inner_.HasDisplay(); }
-  bool HasPointer() override { return inner_.HasPointer(); }
-  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
-  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
-  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
-  void ScreenChanged() override { inner_.ScreenChanged(); }
   platform::PointerState ReadPointer() override {
     Polled();
     return Watched([this] { return inner_.ReadPointer(); });
   }
-  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
   bool KeyWaiting() override {
     Polled();
     if (GraphicsActive() && inner_.StepsLeft() != checked_at_) {
@@ -249,19 +242,9 @@ class SoakDevice final : public platform::Device {
     Polled();
     return Watched([this] { return inner_.ReadKeyboardFlags(); });
   }
-  void Delay(unsigned ms) override { inner_.Delay(ms); }
   [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 
  private:
-  // The last step is one the program always sees; once taken, every step
-  // before it has been answered.
-  static std::vector<ScriptStep> WithLastStep(std::vector<ScriptStep> steps) {
-    ScriptStep last;
-    last.kind = StepKind::Wait;
-    last.milliseconds = 1;
-    steps.push_back(last);
-    return steps;
-  }
 
   // A poll of the script device, which may take steps. When it takes the
   // press of a drag off a button, the program has not seen it yet: the
@@ -345,7 +328,6 @@ class SoakDevice final : public platform::Device {
            std::to_string(first % kScreenWidth) + ", " + std::to_string(first / kScreenWidth) + ")";
   }
 
-  platform::ScriptDevice inner_;
   std::size_t first_step_;
   const std::vector<std::size_t>& drag_offs_;
   std::vector<std::uint8_t> before_drag_;

@@ -17,10 +17,12 @@
 #include "platform/device.h"
 #include "platform/script.h"
 #include "platform/script_device.h"
+#include "support/script_device_base.h"
 
-class ScriptedUser final : public platform::Device {
+class ScriptedUser final : public ScriptDeviceBase {
  public:
-  explicit ScriptedUser(std::string_view script) : inner_(Parse(script), "test script", {}), total_(inner_.StepsLeft()) {}
+  explicit ScriptedUser(std::string_view script)
+      : ScriptDeviceBase(Parse(script), "test script"), total_(inner_.StepsLeft()) {}
 
   // Called at each poll of the pointer or the keyboard, before the program
   // sees what it polled (a key read: as the wait for it begins).
@@ -40,24 +42,15 @@ class ScriptedUser final : public platform::Device {
   // Virtual time passed so far.
   std::uint64_t Now() const { return inner_.Now(); }
 
-  bool HasDisplay() override { return inner_.HasDisplay(); }
-  bool HasPointer() override { return inner_.HasPointer(); }
-  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
-  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
-  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
-  void ScreenChanged() override { inner_.ScreenChanged(); }
   platform::PointerState ReadPointer() override {
     return Watched(inner_.ReadPointer());
   }
-  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
   bool KeyWaiting() override { return Watched(inner_.KeyWaiting()); }
   int ReadKeyByte() override {
     Watched(0);
     return inner_.ReadKeyByte();
   }
   platform::KeyboardFlags ReadKeyboardFlags() override { return Watched(inner_.ReadKeyboardFlags()); }
-  void SetTextWait(platform::TextWait wait) override { inner_.SetTextWait(wait); }
   void Delay(unsigned milliseconds) override {
     inner_.Delay(milliseconds);
     if (on_delay) on_delay(milliseconds);
@@ -81,7 +74,6 @@ class ScriptedUser final : public platform::Device {
     return script;
   }
 
-  platform::ScriptDevice inner_;
   std::size_t total_;
 };
 

@@ -9,7 +9,7 @@ endif()
 include(GNUInstallDirs)
 
 add_executable(tabelor_iconmake ${CMAKE_SOURCE_DIR}/tools/iconmake/iconmake.cpp)
-target_link_libraries(tabelor_iconmake PRIVATE PNG::PNG)
+target_link_libraries(tabelor_iconmake PRIVATE tabelor_png)
 set_target_properties(tabelor_iconmake PROPERTIES OUTPUT_NAME iconmake RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 set(TABELOR_PACKAGING_FILES "")

@@ -3,7 +3,7 @@
 # program (and are installed with it).
 
 add_executable(tabelor_picgen ${CMAKE_SOURCE_DIR}/tools/picgen/picgen.cpp)
-target_link_libraries(tabelor_picgen PRIVATE PNG::PNG)
+target_link_libraries(tabelor_picgen PRIVATE tabelor_png)
 set_target_properties(tabelor_picgen PROPERTIES OUTPUT_NAME picgen RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 if(EMSCRIPTEN)
   # Run under node at build time, reading and writing the real files.

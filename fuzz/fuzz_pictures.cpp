@@ -17,7 +17,7 @@
 
 #include "app/graph.h"
 #include "app/pictures.h"
-#include "app/runtime.h"
+#include "platform/runtime.h"
 #include "fuzz_support.h"
 #include "table/hot_regions.h"
 

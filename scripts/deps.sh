@@ -10,8 +10,9 @@ packages=(
   hershey-fonts-data console-setup-linux
   bodr libpugixml-dev python3 python3-periodictable
   # The window program's tests run it under Xvfb; its failure box needs a
-  # core X font.
-  xvfb x11-utils xdotool xfonts-base
+  # core X font; a Polish keyboard (setxkbmap) and a window's pixels (xwd)
+  # for its keys.
+  xvfb x11-utils xdotool xfonts-base x11-xkb-utils x11-apps
 )
 for option in "$@"; do
   case "$option" in

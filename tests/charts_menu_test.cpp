@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "app/state.h"
 #include "charts/chart_menu.h"

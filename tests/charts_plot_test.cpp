@@ -16,7 +16,7 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "data/elements.h"
 #include "support/screen.h"
 #include "support/script_run.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "data/elements.h"
 #include "data/oxidation_isotopes.h"
 

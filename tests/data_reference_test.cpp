@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "data/elements.h"
 #include "data/oxidation_isotopes.h"
 

@@ -15,7 +15,7 @@
 #include "app/graph.h"
 #include "app/pictures.h"
 #include "app/program.h"
-#include "app/runtime.h"
+#include "platform/runtime.h"
 #include "build_info.h"
 #include "support/scripted_user.h"
 #include "platform/sdl_device.h"

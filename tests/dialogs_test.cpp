@@ -12,7 +12,7 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "fake_device.h"
 #include "support/scripted_user.h"

@@ -8,7 +8,7 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/fonts.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/fonts.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
+#include "base/saved_image.h"
 #include "build_info.h"
 #include "info_polish_glyphs.h"
 #include "support/screen.h"
@@ -165,24 +166,15 @@ TEST(ConstantsPageTest, OnlyACompletedClickOnOkClosesIt) {
 // A picture file's first saved image as colour numbers.
 Shot ReadSavedImage(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Shot image;
-  if (bytes.size() < 4) return image;
-  image.width = (bytes[0] | bytes[1] << 8) + 1;
-  image.height = (bytes[2] | bytes[3] << 8) + 1;
-  const std::size_t row_bytes = static_cast<std::size_t>(image.width + 7) / 8;
-  if (bytes.size() < 4 + row_bytes * 4 * static_cast<std::size_t>(image.height)) return Shot{};
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      int colour = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        const std::size_t at = 4 + (static_cast<std::size_t>(y) * 4 + static_cast<std::size_t>(plane)) * row_bytes +
-                               static_cast<std::size_t>(x) / 8;
-        if (bytes[at] & (0x80 >> (x % 8))) colour |= 1 << plane;
-      }
-      image.pixels.push_back(static_cast<std::uint8_t>(colour));
-    }
-  }
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto header = saved_image::Fits(bytes);
+  if (!header) return Shot{};
+  Shot image{header->width, header->height, {}};
+  image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  saved_image::Decode(bytes, *header, header->height, [&image](int x, int y, int colour) {
+    image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)] =
+        static_cast<std::uint8_t>(colour);
+  });
   return image;
 }
 

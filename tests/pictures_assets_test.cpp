@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "../tools/picgen/picture.h"
-#include "../tools/picgen/png_writer.h"
 #include "app/graph.h"
 #include "app/pictures.h"
+#include "base/saved_image.h"
+#include "platform/png_file.h"
 #include "table/hot_regions.h"
 
 namespace {
@@ -115,12 +116,11 @@ TEST_F(BuiltPictures, ShowExactlyAsDrawnInTheirSources) {
   ExpectShown(Source(kAssets / "tabelor.xpm"), 111, 103, "title");
   ExpectShown(Source(kAssets / "qellogo.xpm"), 322, 111, "logo");
 
-  picgen::Picture screen;
-  screen.width = kScreenWidth;
-  screen.height = kScreenHeight;
-  screen.pixels.assign(FrameBuffer(), FrameBuffer() + kScreenWidth * kScreenHeight);
   fs::create_directories(TABELOR_TEST_OUTPUT_DIR);
-  EXPECT_TRUE(picgen::WritePng((fs::path(TABELOR_TEST_OUTPUT_DIR) / "pictures.png").string(), screen, 1));
+  std::string error;
+  EXPECT_TRUE(platform::WritePng((fs::path(TABELOR_TEST_OUTPUT_DIR) / "pictures.png").string(), kScreenWidth,
+                                 kScreenHeight, {FrameBuffer(), static_cast<std::size_t>(kScreenWidth * kScreenHeight)}, error))
+      << error;
 }
 
 TEST_F(BuiltPictures, IconsAreDistinctAndSitOnTheButtonFace) {
@@ -158,7 +158,7 @@ TEST_F(BuiltPictures, TitleAndLogoFitTheAboutBoxBesideItsTexts) {
   for (const Place& p : places) {
     const auto pic = picgen::DecodeSaved(p.image.data(), p.size);
     ASSERT_TRUE(pic.has_value()) << p.what;
-    EXPECT_EQ(p.size, picgen::SavedSize(pic->width, pic->height)) << p.what;
+    EXPECT_EQ(p.size, saved_image::Size(saved_image::Header{pic->width, pic->height})) << p.what;
     EXPECT_LE(p.left + pic->width - 1, p.max_right) << p.what;
     EXPECT_LE(p.top + pic->height - 1, p.max_bottom) << p.what;
     // They stand on the white panel with no frame of their own.

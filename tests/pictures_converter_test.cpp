@@ -49,7 +49,7 @@ TEST(PictureConverter, AgreesWithGetImageAndPutImage) {
   GetImage(100, 50, 100 + w - 1, 50 + h - 1, saved);
   const auto encoded = picgen::EncodeSaved(pic);
   EXPECT_EQ(encoded, saved);
-  EXPECT_EQ(encoded.size(), picgen::SavedSize(w, h));
+  EXPECT_EQ(encoded.size(), saved_image::Size(saved_image::Header{w, h}));
 
   PutImage(300, 200, encoded, CopyPut);
   int wrong = 0;

@@ -2,11 +2,11 @@
 // screenshots that read back with exactly the colours written.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/compose.h"
@@ -128,36 +128,49 @@ TEST(PlatformFrame, ScreenshotReadsBackWithExactlyThePaletteColours) {
     EXPECT_EQ(shot.pixels, f.pixels);  // the visible cursor is not in it
 
     // And the file itself is 8-bit RGB with the exact colour values.
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_file(&image, file.string().c_str()), 0);
-    EXPECT_EQ(image.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+    platform::PngRgb png;
+    ASSERT_TRUE(platform::ReadPng(file.string(), png, error)) << error;
+    EXPECT_TRUE(png.stored_as_rgb);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
       const std::uint8_t c = f.pixels[static_cast<std::size_t>(i * 3)];  // colour of pixel (3i, 0)
       const std::size_t at = static_cast<std::size_t>(i * 3) * 3;
-      const std::uint32_t got = static_cast<std::uint32_t>(rgb[at]) << 16 | static_cast<std::uint32_t>(rgb[at + 1]) << 8 | rgb[at + 2];
+      const std::uint32_t got = static_cast<std::uint32_t>(png.rgb[at]) << 16 |
+                                static_cast<std::uint32_t>(png.rgb[at + 1]) << 8 | png.rgb[at + 2];
       EXPECT_EQ(got, platform::kPalette[c]) << "colour " << int(c);
     }
   }
 }
 
 TEST(PlatformFrame, LoadShotRejectsColoursOutsideThePalette) {
+  // A 4 x 2 RGB file, black but for pixel (1, 1), which is 0xAB0000.
+  static constexpr unsigned char kOffPalette[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+      0x00, 0x04, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xF0, 0xCA, 0xEA, 0x34, 0x00, 0x00, 0x00,
+      0x0E, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0x60, 0x40, 0x03, 0xAB, 0x61, 0x0C, 0x00, 0x06, 0x1D, 0x00,
+      0xAC, 0x2E, 0x5F, 0x35, 0x9B, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
   const fs::path file = OutputDir("PlatformFrame.Reject") / "off.png";
-  std::vector<std::uint8_t> rgb(4 * 2 * 3, 0);
-  rgb[5 * 3] = 0xAB;  // pixel (1, 1)
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 4;
-  image.height = 2;
-  image.format = PNG_FORMAT_RGB;
-  ASSERT_NE(png_image_write_to_file(&image, file.string().c_str(), 0, rgb.data(), 12, nullptr), 0);
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(kOffPalette), sizeof kOffPalette);
+    ASSERT_TRUE(out.good());
+  }
   Shot shot;
   EXPECT_NONFATAL_FAILURE(shot = LoadShot(file), "colour ab0000 at (1, 1) is not one of the 16");
   EXPECT_EQ(shot.width, 0);
+}
+
+TEST(PlatformFrame, PngWithATransparentColourKeepsTheOthersOpaque) {
+  // As the desktop icon is written: a surround outside the 16 colours.
+  const fs::path file = OutputDir("PlatformFrame.Transparent") / "icon.png";
+  const std::vector<std::uint8_t> colours = {16, 15, 4, 16, 0, 16};
+  std::string error;
+  ASSERT_TRUE(platform::WritePng(file.string(), 3, 2, colours, error, 16)) << error;
+  platform::PngRgb png;
+  ASSERT_TRUE(platform::ReadPng(file.string(), png, error)) << error;
+  EXPECT_FALSE(png.stored_as_rgb);
+  EXPECT_EQ(png.alpha, (std::vector<std::uint8_t>{0, 255, 255, 0, 255, 0}));
+  const std::vector<std::uint8_t> rgb = {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xAA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(png.rgb, rgb);
 }
 
 TEST(PlatformFrame, WritingAShotCanFail) {

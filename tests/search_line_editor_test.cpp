@@ -11,7 +11,7 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "fake_device.h"
 #include "search/line_editor.h"
 #include "support/screen.h"

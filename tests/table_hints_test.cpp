@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "table/hints.h"
 #include "table_support.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "table/legend.h"
 #include "table_support.h"
 

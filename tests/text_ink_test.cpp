@@ -18,7 +18,7 @@
 
 #include "app/fonts.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "app/program.h"
 #include "card/card.h"

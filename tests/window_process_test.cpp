@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "build_info.h"
+#include "support/script_run.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -293,6 +295,67 @@ TEST_F(WindowProcess, StopSignalsShutDownThenEndWith128PlusTheSignal) {
     EXPECT_EQ(ReadAll(dir_ / "stdout.txt"), ExitLines());
     EXPECT_EQ(ReadAll(dir_ / "stderr.txt"), "");
   }
+}
+
+// The window's picture through `xwd` (big-endian header, then 32-bit
+// pixels in the server's byte order), as 0xRRGGBB; empty when it fails.
+std::vector<std::uint32_t> WindowPixels(const std::string& xwd_output, int& width, int& height) {
+  const auto* b = reinterpret_cast<const unsigned char*>(xwd_output.data());
+  const auto field = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(b[4 * i] << 24 | b[4 * i + 1] << 16 | b[4 * i + 2] << 8 | b[4 * i + 3]);
+  };
+  if (xwd_output.size() < 100 || field(11) != 32) return {};
+  width = static_cast<int>(field(4));
+  height = static_cast<int>(field(5));
+  const std::size_t start = field(0) + 12 * std::size_t{field(19)};
+  const std::size_t line = field(12);
+  const bool msb = field(7) != 0;
+  if (xwd_output.size() < start + line * static_cast<std::size_t>(height)) return {};
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = b + start + line * static_cast<std::size_t>(y) + 4 * static_cast<std::size_t>(x);
+      const std::uint32_t v = msb ? static_cast<std::uint32_t>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3])
+                                  : static_cast<std::uint32_t>(p[3] << 24 | p[2] << 16 | p[1] << 8 | p[0]);
+      pixels.push_back(v & 0xFFFFFFu);
+    }
+  }
+  return pixels;
+}
+
+TEST_F(WindowProcess, AltGrAndAltWithALetterTypePolishLettersOnAPolishKeyboard) {
+  if (X("command -v setxkbmap xwd").empty()) GTEST_SKIP() << "needs setxkbmap and xwd";
+  PutPictures();
+  X("setxkbmap pl");
+  Start(Stream::File, Stream::File);
+  const auto window = WaitForWindow(Kind::Program);
+  ASSERT_TRUE(window.has_value());
+  // The search by name; "Ni", then AltGr+Z, left Alt+L, AltGr+A: "Niżłą".
+  Click(*window, 65, 20);
+  Xdo("type --delay 50 Ni");
+  Xdo("keydown ISO_Level3_Shift key z keyup ISO_Level3_Shift sleep 0.1 key alt+l sleep 0.1 "
+      "keydown ISO_Level3_Shift key a keyup ISO_Level3_Shift sleep 0.5");
+  const std::string id = X("xdotool search --name '^Tabelor$'");
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> shown = WindowPixels(X("xwd -silent -id " + id.substr(0, id.find('\n'))), width, height);
+  X("setxkbmap us");
+  ASSERT_EQ(width, 640);
+  ASSERT_EQ(height, 480);
+  const ScriptRun run = RunScript("click 65 20\ntype Ni\nkey alt+z\nkey alt+l\nkey alt+a\nshot typed.png\n");
+  const Shot typed = LoadShot(run.dir / "typed.png");
+  ASSERT_EQ(typed.width, 640);
+  constexpr std::uint32_t kPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                          0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                          0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  int differing = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      // The cursor stands over the icon clicked; the script's shot has none.
+      if (x >= 65 && x < 65 + 12 && y >= 20 && y < 20 + 19) continue;
+      differing += shown[static_cast<std::size_t>(y * 640 + x)] != kPalette[typed.At(x, y)];
+    }
+  }
+  EXPECT_EQ(differing, 0) << "the window shows what the script runner types with Alt";
 }
 
 }  // namespace

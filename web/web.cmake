@@ -32,17 +32,17 @@ add_custom_target(tabelor_native_inputs
   COMMENT "Running the build-time tools natively"
   VERBATIM)
 
-file(GLOB_RECURSE TABELOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER TABELOR_SOURCES EXCLUDE REGEX "/main_[a-z]+\\.cpp$")
-# No window library, no PNG files and no script runner (whose watchdog is a
-# thread) in the page.
-list(FILTER TABELOR_SOURCES EXCLUDE REGEX "/platform/(sdl_[a-z_]*|png_file|script[a-z_]*)\\.cpp$")
-add_library(tabelor_core STATIC ${TABELOR_SOURCES} ${TABELOR_NATIVE_GENERATED_SOURCES})
+include(${CMAKE_SOURCE_DIR}/src/sources.cmake)
+add_library(tabelor_core STATIC ${TABELOR_CORE_SOURCES} ${TABELOR_NATIVE_GENERATED_SOURCES})
 add_dependencies(tabelor_core tabelor_native_inputs)
 target_include_directories(tabelor_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${TABELOR_NATIVE_GEN_DIR})
+# No window library, no PNG files and no script runner (whose watchdog is a
+# thread) in the page: the canvas is its only device.
+add_library(tabelor_web_device STATIC ${TABELOR_WEB_DEVICE_SOURCES})
+target_link_libraries(tabelor_web_device PUBLIC tabelor_core)
 
 add_executable(tabelor ${CMAKE_SOURCE_DIR}/src/app/main_web.cpp)
-target_link_libraries(tabelor PRIVATE tabelor_core)
+target_link_libraries(tabelor PRIVATE tabelor_web_device)
 set_target_properties(tabelor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TABELOR_WEB_SITE_DIR})
 # The program's polling loops stay as they are: every poll gives the
 # browser its turn through ASYNCIFY, which needs room for the unwound stack.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/fonts.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "platform/device.h"
 
 std::uint16_t LastMode = CO80;

@@ -8,6 +8,7 @@
 
 #include "app/fonts.h"
 #include "app/stroked_font.h"
+#include "base/saved_image.h"
 #include "platform/device.h"
 
 namespace {
@@ -423,9 +424,9 @@ void FillEllipse(int cx, int cy, int rx, int ry) {
 }
 
 unsigned ImageSize(int x1, int y1, int x2, int y2) {
-  const long w = std::labs(static_cast<long>(x2) - x1);
-  const long h = std::labs(static_cast<long>(y2) - y1);
-  const long size = ((w + 8) / 8) * 4 * (h + 1) + 6;
+  const auto w = static_cast<std::size_t>(std::labs(static_cast<long>(x2) - x1)) + 1;
+  const auto h = static_cast<std::size_t>(std::labs(static_cast<long>(y2) - y1)) + 1;
+  const std::size_t size = saved_image::Size(w, h);
   return size > 65535 ? 0u : static_cast<unsigned>(size);
 }
 
@@ -434,56 +435,25 @@ void GetImage(int x1, int y1, int x2, int y2, std::span<std::uint8_t> buffer) {
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   const unsigned size = ImageSize(left, top, right, bottom);
   if (size == 0 || buffer.size() < size) return;
-  const int w = right - left + 1, h = bottom - top + 1;
-  const int plane_bytes = (w + 7) / 8;
-  std::fill(buffer.begin(), buffer.begin() + size, std::uint8_t{0});
-  buffer[0] = static_cast<std::uint8_t>((w - 1) & 0xFF);
-  buffer[1] = static_cast<std::uint8_t>((w - 1) >> 8);
-  buffer[2] = static_cast<std::uint8_t>((h - 1) & 0xFF);
-  buffer[3] = static_cast<std::uint8_t>((h - 1) >> 8);
-  std::size_t row_start = 4;
-  for (int r = 0; r < h; ++r, row_start += static_cast<std::size_t>(4 * plane_bytes)) {
-    for (int c = 0; c < w; ++c) {
-      const int color = GetPixel(left + c, top + r);
-      for (int plane = 0; plane < 4; ++plane) {
-        if (color & (1 << plane)) {
-          buffer[row_start + static_cast<std::size_t>(plane * plane_bytes + c / 8)] |=
-              static_cast<std::uint8_t>(0x80 >> (c % 8));
-        }
-      }
-    }
-  }
+  saved_image::Encode(buffer, right - left + 1, bottom - top + 1,
+                      [left, top](int c, int r) { return GetPixel(left + c, top + r); });
 }
 
 void PutImage(int x, int y, std::span<const std::uint8_t> image, int mode) {
-  if (image.size() < 6) return;
-  const int w = (image[0] | (image[1] << 8)) + 1;
-  const int h = (image[2] | (image[3] << 8)) + 1;
-  const int plane_bytes = (w + 7) / 8;
-  const std::size_t need = static_cast<std::size_t>(plane_bytes) * 4 * static_cast<std::size_t>(h) + 6;
-  if (image.size() < need) return;
-  if (x < 0 || y < 0 || x + w - 1 >= kScreenWidth) return;
-  const int rows = std::min(h, kScreenHeight - y);
-  std::size_t row_start = 4;
-  for (int r = 0; r < rows; ++r, row_start += static_cast<std::size_t>(4 * plane_bytes)) {
-    auto* out = &g.pixels[static_cast<std::size_t>((y + r) * kScreenWidth + x)];
-    for (int c = 0; c < w; ++c) {
-      int color = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        if (image[row_start + static_cast<std::size_t>(plane * plane_bytes + c / 8)] & (0x80 >> (c % 8))) {
-          color |= 1 << plane;
-        }
-      }
-      std::uint8_t& p = out[c];
-      switch (mode) {
-        case 1: p = static_cast<std::uint8_t>(p ^ color); break;                 // xor
-        case 2: p = static_cast<std::uint8_t>(p | color); break;                 // or
-        case 3: p = static_cast<std::uint8_t>(p & color); break;                 // and
-        case 4: p = static_cast<std::uint8_t>(~color & 15); break;               // not
-        default: p = static_cast<std::uint8_t>(color); break;                    // copy
-      }
+  const auto header = saved_image::Fits(image);
+  if (!header) return;
+  if (x < 0 || y < 0 || x + header->width - 1 >= kScreenWidth) return;
+  const int rows = std::min(header->height, kScreenHeight - y);
+  saved_image::Decode(image, *header, rows, [x, y, mode](int c, int r, int color) {
+    std::uint8_t& p = g.pixels[static_cast<std::size_t>((y + r) * kScreenWidth + x + c)];
+    switch (mode) {
+      case 1: p = static_cast<std::uint8_t>(p ^ color); break;                 // xor
+      case 2: p = static_cast<std::uint8_t>(p | color); break;                 // or
+      case 3: p = static_cast<std::uint8_t>(p & color); break;                 // and
+      case 4: p = static_cast<std::uint8_t>(~color & 15); break;               // not
+      default: p = static_cast<std::uint8_t>(color); break;                    // copy
     }
-  }
+  });
   Touch();
 }
 

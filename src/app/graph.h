@@ -79,9 +79,7 @@ int GetX();
 int GetY();
 void FillEllipse(int x, int y, int x_radius, int y_radius);
 
-// Saved images: 16-bit width - 1, 16-bit height - 1 (little-endian), then
-// for every row the four colour planes (bit 0 .. bit 3 of the colour
-// number), each (width + 7) / 8 bytes, leftmost pixel in the high bit.
+// Saved images, in the layout of base/saved_image.h.
 unsigned ImageSize(int x1, int y1, int x2, int y2);
 // Writes the rectangle into the buffer; nothing when the buffer is smaller
 // than ImageSize. Pixels outside the screen are saved as 0.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "app/runtime.h"
+#include "platform/runtime.h"
 #include "platform/device.h"
 #include "platform/process.h"
 #include "platform/script.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/console.h"
-#include "app/runtime.h"
+#include "platform/runtime.h"
 #include "app/screen.h"
 #include "platform/device.h"
 

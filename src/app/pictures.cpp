@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "app/graph.h"
-#include "app/runtime.h"
-#include "table/hot_regions.h"
+#include "base/saved_image.h"
+#include "platform/runtime.h"
 
 std::array<std::vector<std::uint8_t>, 17> IconImages;
 std::uint16_t IconImageSize = 0;
@@ -20,7 +20,7 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-constexpr std::size_t kHeaderSize = 6;
+constexpr std::size_t kHeaderSize = saved_image::kOverheadBytes;
 constexpr std::size_t kMaxPictureFile = 65535;
 
 bool IsReadableFile(const std::filesystem::path& path) {
@@ -51,9 +51,8 @@ struct Promise {
 };
 
 Promise HeaderPromise(const std::uint8_t* header) {
-  const unsigned w = (header[0] | header[1] << 8) + 1u;
-  const unsigned h = (header[2] | header[3] << 8) + 1u;
-  return {w, h, static_cast<std::size_t>((w + 7) / 8) * 4 * h + kHeaderSize};
+  const saved_image::Header h = saved_image::ReadHeader({header, saved_image::kHeaderBytes});
+  return {static_cast<unsigned>(h.width), static_cast<unsigned>(h.height), saved_image::Size(h)};
 }
 
 std::string Dimensions(const Promise& p) { return std::to_string(p.width) + " × " + std::to_string(p.height); }
@@ -71,9 +70,8 @@ void LoadIcons() {
   std::string path;
   const File f = OpenPicture(kIconFile, path);
   std::size_t offset = 0;
-  for (int i = 1; i <= kIconCount; ++i) {
-    const HotRegion& r = HotRegions[static_cast<std::size_t>(kFirstIcon - 1 + i)];
-    IconImageSize = static_cast<std::uint16_t>(ImageSize(r.x1 + 5, r.y1 + 2, r.x1 + 31, r.y1 + 26));
+  IconImageSize = static_cast<std::uint16_t>(ImageSize(0, 0, kIconWidth - 1, kIconHeight - 1));
+  for (int i = 1; i <= 16; ++i) {
     auto& icon = IconImages[static_cast<std::size_t>(i)];
     icon.assign(IconImageSize, 0);
     const std::size_t got = std::fread(icon.data(), 1, icon.size(), f.get());

@@ -1,6 +1,6 @@
 // The program's pictures: 16 tool-bar icons, the maker's logo and the title
 // picture, read once at start-up from three files in our saved-image layout
-// (see graph.h) and kept until shutdown.
+// (see base/saved_image.h) and kept until shutdown.
 #pragma once
 
 #include <array>
@@ -13,6 +13,11 @@
 inline constexpr std::string_view kIconFile = "ikony.rys";
 inline constexpr std::string_view kLogoFile = "qellogo.rys";
 inline constexpr std::string_view kTitleFile = "tabelor.rys";
+
+// An icon covers (x1 + 5, y1 + 2) to (x1 + 31, y1 + 26) of its hot region,
+// so every icon has this size whatever its region.
+inline constexpr int kIconWidth = 27;
+inline constexpr int kIconHeight = 25;
 
 // Indexed 1..16 (entry 0 unused): icon i belongs to hot region 109 + i.
 extern std::array<std::vector<std::uint8_t>, 17> IconImages;

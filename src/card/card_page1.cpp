@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "app/state.h"
 #include "card/card.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "app/state.h"
 #include "build_info.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "data/elements.h"
 #include "data/format_real.h"

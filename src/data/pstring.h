@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 template <std::size_t N>
 struct PString {

@@ -1,7 +1,7 @@
 #include "info/about_box.h"
 
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "app/pictures.h"
 #include "build_info.h"

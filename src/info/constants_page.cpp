@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "table/table_screen.h"
 #include "ui/dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "app/console.h"
 #include "app/graph.h"
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "app/mouse.h"
 #include "build_info.h"
 #include "table/table_screen.h"

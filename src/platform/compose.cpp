@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/palette.h"
 
@@ -42,36 +43,54 @@ constexpr std::array<std::uint32_t, 16> MakeArgbPalette() {
 }
 constexpr std::array<std::uint32_t, 16> kArgb = MakeArgbPalette();
 
-void DrawArrow(const Screen& screen, int px, int py, std::uint32_t* out, std::size_t pitch) {
-  for (int row = 0; row < kArrowHeight; ++row) {
-    const int y = py + row;
-    if (y < 0 || y >= screen.height) continue;
-    for (int col = 0; col < kArrowWidth; ++col) {
-      const int x = px + col;
-      if (x < 0 || x >= screen.width) continue;
-      const char c = kArrow[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      if (c == '.') continue;
-      out[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x)] = c == 'X' ? kArgb[0] : kArgb[15];
-    }
-  }
-}
+// Where the arrow's top-left pixel (its hot spot) stands in the picture.
+int ArrowTop(const Screen& screen, int pointer_y) { return pointer_y * screen.height / screen.pointer_height; }
 
-// The text cursor of the mouse driver: the cell's attribute XOR 77h, which
-// turns every colour c of the cell into c XOR 7.
-void DrawTextCell(const Screen& screen, int col, int row, std::uint32_t* out, std::size_t pitch) {
-  const int cell_height = 8 * screen.height / screen.pointer_height;
-  const int x0 = col * 8;
-  const int y0 = row * cell_height;
-  for (int y = std::max(y0, 0); y < std::min(y0 + cell_height, screen.height); ++y) {
-    for (int x = std::max(x0, 0); x < std::min(x0 + 8, screen.width); ++x) {
-      const std::uint8_t c = screen.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.width) +
-                                           static_cast<std::size_t>(x)];
-      out[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x)] = kArgb[(c ^ 7) & 15];
-    }
-  }
-}
+// The text cursor covers one character cell: 8 pixels wide, 8 driver rows
+// high.
+int CellHeight(const Screen& screen) { return 8 * screen.height / screen.pointer_height; }
 
 }  // namespace
+
+PixelRect CursorBox(const Screen& screen, int pointer_x, int pointer_y) {
+  if (!screen.cursor_visible || screen.pointer_height <= 0) return {};
+  PixelRect r;
+  if (screen.cursor_shape == CursorShape::TextCell) {
+    r = {pointer_x / 8 * 8, pointer_y / 8 * CellHeight(screen), 8, CellHeight(screen)};
+  } else {
+    r = {pointer_x, ArrowTop(screen, pointer_y), kArrowWidth, kArrowHeight};
+  }
+  const int x2 = std::min(r.x + r.w, screen.width);
+  const int y2 = std::min(r.y + r.h, screen.height);
+  r.x = std::max(r.x, 0);
+  r.y = std::max(r.y, 0);
+  r.w = std::max(0, x2 - r.x);
+  r.h = std::max(0, y2 - r.y);
+  return r;
+}
+
+void CursorPatch(const Screen& screen, int pointer_x, int pointer_y, const PixelRect& box, std::uint8_t* out) {
+  const bool text = screen.cursor_shape == CursorShape::TextCell;
+  const int ax = pointer_x;
+  const int ay = text ? 0 : ArrowTop(screen, pointer_y);
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    const std::uint8_t* row = screen.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(screen.width);
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      const std::uint8_t c = row[x] & 15;
+      std::uint8_t shown = c;
+      if (text) {
+        // The driver's text cursor: the cell's attribute XOR 77h, which
+        // turns every colour c into c XOR 7.
+        shown = static_cast<std::uint8_t>(c ^ 7);
+      } else {
+        const char a = kArrow[static_cast<std::size_t>(y - ay)][static_cast<std::size_t>(x - ax)];
+        if (a == 'X') shown = 0;
+        if (a == 'W') shown = 15;
+      }
+      *out++ = shown;
+    }
+  }
+}
 
 void ComposeFrame(const Screen& screen, int pointer_x, int pointer_y, std::uint32_t* out, std::size_t pitch) {
   const std::uint8_t* src = screen.pixels;
@@ -80,11 +99,14 @@ void ComposeFrame(const Screen& screen, int pointer_x, int pointer_y, std::uint3
     for (int x = 0; x < screen.width; ++x) dst[x] = kArgb[src[x] & 15];
     src += screen.width;
   }
-  if (!screen.cursor_visible || screen.pointer_height <= 0) return;
-  if (screen.cursor_shape == CursorShape::TextCell) {
-    DrawTextCell(screen, pointer_x / 8, pointer_y / 8, out, pitch);
-  } else {
-    DrawArrow(screen, pointer_x, pointer_y * screen.height / screen.pointer_height, out, pitch);
+  const PixelRect box = CursorBox(screen, pointer_x, pointer_y);
+  if (box.Empty()) return;
+  std::vector<std::uint8_t> patch(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+  CursorPatch(screen, pointer_x, pointer_y, box, patch.data());
+  const std::uint8_t* p = patch.data();
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    std::uint32_t* dst = out + static_cast<std::size_t>(y) * pitch;
+    for (int x = box.x; x < box.x + box.w; ++x) dst[x] = kArgb[*p++];
   }
 }
 

@@ -23,6 +23,7 @@ ScriptDevice::Snapshot ScriptDevice::Seen() const {
 }
 
 void ScriptDevice::Poll() {
+  deadlines_.Break();
   if (TakeStopRequest()) {
     if (quit_ != nullptr) quit_();
     Exit(ExitStatus(0));

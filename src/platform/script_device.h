@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/delay_deadlines.h"
 #include "platform/device.h"
 #include "platform/input_queue.h"
 #include "platform/script.h"
@@ -48,7 +49,11 @@ class ScriptDevice final : public Device {
   int ReadKeyByte() override;
   KeyboardFlags ReadKeyboardFlags() override;
 
-  void Delay(unsigned milliseconds) override { now_ += milliseconds; }
+  // Virtual time: showing a frame takes none, so a chain of delays adds up
+  // exactly.
+  void Delay(unsigned milliseconds) override {
+    now_ = static_cast<std::uint64_t>(deadlines_.Next(static_cast<std::int64_t>(now_ * 1000), milliseconds) / 1000);
+  }
   // Virtual time passed so far.
   std::uint64_t Now() const { return now_; }
 
@@ -97,6 +102,7 @@ class ScriptDevice final : public Device {
   InputQueue queue_{0};
   KeyboardFlags flags_;
   std::uint64_t now_ = 0;
+  DelayDeadlines deadlines_;
 
   Snapshot last_;
   int unchanged_ = 0;

@@ -6,10 +6,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
-#include "platform/compose.h"
+#include "platform/delay_deadlines.h"
 #include "platform/input_queue.h"
+#include "platform/palette.h"
 #include "platform/process.h"
+#include "platform/scaled_frame.h"
 #include "platform/script_recorder.h"
 #include "platform/sdl_keys.h"
 
@@ -31,18 +35,21 @@ class SdlDevice final : public Device {
         recorder_->Taken(e, before, after, kept, LiveFlags());
       });
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The click that brings the window to the front counts as a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // A 640 x 480 picture of 16 colours needs no 3D driver: the software
-    // renderer over the window's own pixels keeps the process at a few
-    // MiB, where an OpenGL context (a software one, often) takes a hundred.
-    // The environment (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION)
-    // still chooses otherwise.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // A 640 x 480 picture of 16 colours needs no 3D driver: the program
+    // writes the window's own pixels (shared with the X server where it
+    // can), which keeps the process at a few MiB, where an OpenGL context
+    // (a software one, often) takes a hundred. The environment
+    // (SDL_FRAMEBUFFER_ACCELERATION) still chooses otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL's X11 driver always opens an X input method, whose local method
+    // reads the locale's whole Compose table (thousands of lines, a third
+    // of the start-up). The program takes only ASCII text and the Alt and
+    // AltGr keys' codes, none of which are composed, so it gives the input
+    // method an empty table.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
   }
 
@@ -108,14 +115,22 @@ class SdlDevice final : public Device {
   }
 
   // Real time passes while events are taken and every change is shown.
+  // The frame is shown first; its showing is part of the delay, which ends
+  // on the deadline the chain of delays gives.
   void Delay(unsigned milliseconds) override {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
     Pump(false);
+    const auto micros = [](Clock::time_point t) {
+      return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+    };
+    const Clock::time_point deadline{std::chrono::microseconds(deadlines_.Next(micros(Clock::now()), milliseconds))};
     for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
-      // Whole milliseconds, rounded up, so as not to wake early.
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-      if (video_) {
+      // Whole milliseconds, rounded down, so as not to wake late: the
+      // last part is slept to the microsecond.
+      const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline - now).count();
+      if (left < 1) {
+        std::this_thread::sleep_until(deadline);
+      } else if (video_) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
       } else {
         SDL_Delay(static_cast<Uint32>(left));
@@ -161,28 +176,13 @@ class SdlDevice final : public Device {
       SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     SDL_SetWindowMinimumSize(window_, kAreaWidth / 2, kAreaHeight / 2);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) return Fail("renderer");
-    if (!RecreateTexture()) return Fail("texture");
+    if (SDL_GetWindowSurface(window_) == nullptr) return Fail("window surface");
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
+    // Nothing is shown yet: the window's first frame is the program's
+    // first picture, at its first poll.
     dirty_ = true;
-    Pump(false);
     return true;
-  }
-
-  // Also after the graphics device was reset, which loses all textures.
-  bool RecreateTexture() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    // In the window's own format, so that the scaling copies pixels as
-    // they are.
-    const Uint32 format = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
-                                                                                        : SDL_PIXELFORMAT_ARGB8888;
-    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kAreaWidth, kAreaHeight);
-    // Opaque pixels: a copy, not a blend with what was there.
-    if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    dirty_ = true;
-    return texture_ != nullptr;
   }
 
   bool Fail(const char* what) {
@@ -192,49 +192,31 @@ class SdlDevice final : public Device {
   }
 
   void Close() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
+    surface_ = nullptr;
     if (video_) SDL_Quit();
     video_ = false;
   }
 
-  // Where the 4:3 picture area stands in the renderer's output: centred,
-  // scaled by a whole factor when the output is at least 640 x 480.
-  SDL_Rect PictureArea() const {
+  // Where the 4:3 picture area stands in the window's pixels.
+  PixelRect PictureArea() const {
     int ow = kAreaWidth, oh = kAreaHeight;
-    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    SDL_Rect r;
-    if (ow >= kAreaWidth && oh >= kAreaHeight) {
-      const int k = std::min(ow / kAreaWidth, oh / kAreaHeight);
-      r.w = kAreaWidth * k;
-      r.h = kAreaHeight * k;
-    } else if (ow * kAreaHeight <= oh * kAreaWidth) {
-      r.w = std::max(1, ow);
-      r.h = std::max(1, ow * kAreaHeight / kAreaWidth);
-    } else {
-      r.w = std::max(1, oh * kAreaWidth / kAreaHeight);
-      r.h = std::max(1, oh);
-    }
-    r.x = (ow - r.w) / 2;
-    r.y = (oh - r.h) / 2;
-    return r;
+    if (window_ != nullptr) SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+    return platform::PictureArea(ow, oh);
   }
 
-  // Window coordinates to renderer output pixels (they differ on high-DPI
+  // Window coordinates to the window's pixels (they differ on high-DPI
   // displays).
   void OutputScale(int& ow, int& oh, int& ww, int& wh) const {
     ow = oh = ww = wh = 1;
-    if (renderer_ == nullptr || window_ == nullptr) return;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (window_ == nullptr) return;
+    SDL_GetWindowSizeInPixels(window_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) ow = oh = ww = wh = 1;
   }
 
-  // The pointer at a window place, in renderer output pixels.
+  // The pointer at a window place, in the window's pixels.
   void RecordPointer(int wx, int wy, unsigned buttons) {
     int ow, oh, ww, wh;
     OutputScale(ow, oh, ww, wh);
@@ -243,7 +225,7 @@ class SdlDevice final : public Device {
 
   // Output pixels to driver coordinates, for the picture shown now.
   PointerMapping Mapping() const {
-    const SDL_Rect area = PictureArea();
+    const PixelRect area = PictureArea();
     PointerMapping m;
     m.left = area.x;
     m.top = area.y;
@@ -260,7 +242,7 @@ class SdlDevice final : public Device {
     if (window_ == nullptr || SDL_GetMouseFocus() != window_) return;
     int ow, oh, ww, wh;
     OutputScale(ow, oh, ww, wh);
-    const SDL_Rect area = PictureArea();
+    const PixelRect area = PictureArea();
     // The middle of the pointer's pixel, so the motion it causes maps back
     // to the same place.
     const PointerState& pointer = queue_.Pointer();
@@ -289,8 +271,8 @@ class SdlDevice final : public Device {
     switch (e.type) {
       case SDL_QUIT: quit_requested_ = true; break;
       case SDL_WINDOWEVENT:
-      case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
-      case SDL_RENDER_DEVICE_RESET: RecreateTexture(); break;
+        if (WindowLostItsPixels(e.window.event)) dirty_ = true;
+        break;
       case SDL_MOUSEMOTION: RecordPointer(e.motion.x, e.motion.y, queue_.RecordedButtons()); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -349,6 +331,7 @@ class SdlDevice final : public Device {
   // event comes. Events the queue still holds back need polls to pass:
   // no sleeping then.
   void Poll() {
+    deadlines_.Break();
     if (Pump(true) || queue_.Pending()) {
       idle_polls_ = 0;
       return;
@@ -357,35 +340,84 @@ class SdlDevice final : public Device {
     if (SDL_WaitEvent(nullptr) != 0 && Pump(true)) idle_polls_ = 0;
   }
 
+  // Sizes, moves into view and exposures need the whole window drawn
+  // again; focus and the pointer's coming and going do not.
+  static bool WindowLostItsPixels(Uint8 event) {
+    switch (event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+      default: return false;
+    }
+  }
+
+  // The window's pixels as the frame writes them: the window surface
+  // itself when it has 32 bits a pixel, else a copy converted at each send.
+  bool TakeSurface() {
+    SDL_Surface* surface = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+    if (surface == nullptr) return false;
+    if (surface == surface_ && !dirty_) return true;
+    surface_ = surface;
+    const SDL_PixelFormat* format = surface->format;
+    std::array<std::uint32_t, 16> colours{};
+    std::uint32_t* pixels = nullptr;
+    std::size_t pitch = 0;
+    if (format->BytesPerPixel == 4) {
+      for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = SDL_MapRGB(format, static_cast<Uint8>(kPalette[i] >> 16), static_cast<Uint8>(kPalette[i] >> 8),
+                                static_cast<Uint8>(kPalette[i]));
+      }
+      shadow_.clear();
+      shadow_.shrink_to_fit();
+      pixels = static_cast<std::uint32_t*>(surface->pixels);
+      pitch = static_cast<std::size_t>(surface->pitch) / 4;
+    } else {
+      for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0xFF000000u | kPalette[i];
+      shadow_.assign(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h), 0);
+      pixels = shadow_.data();
+      pitch = static_cast<std::size_t>(surface->w);
+    }
+    frame_.SetTarget(pixels, pitch, surface->w, surface->h, colours);
+    return true;
+  }
+
   void Present(const Screen& screen) {
     shown_generation_ = screen.generation;
     shown_pointer_ = queue_.Pointer();
+    if (screen.pixels == nullptr || !TakeSurface()) return;
     dirty_ = false;
-    if (texture_ == nullptr || screen.pixels == nullptr) return;
-    const int width = std::min(screen.width, kAreaWidth);
-    const int height = std::min(screen.height, kAreaHeight);
-    const SDL_Rect area = PictureArea();
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
     Screen shown = screen;
-    shown.width = width;
-    shown.height = height;
-    ComposeFrame(shown, shown_pointer_.x, shown_pointer_.y, static_cast<std::uint32_t*>(pixels),
-                 static_cast<std::size_t>(pitch) / sizeof(std::uint32_t));
-    SDL_UnlockTexture(texture_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    // The 640 x 400 text screen fills the same area, as on the monitor.
-    const SDL_Rect source{0, 0, width, height};
-    SDL_RenderCopy(renderer_, texture_, &source, &area);
-    SDL_RenderPresent(renderer_);
+    shown.width = std::min(screen.width, kAreaWidth);
+    shown.height = std::min(screen.height, kAreaHeight);
+    const bool locked = SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) == 0;
+    const std::vector<PixelRect>& changed = frame_.Update(shown, shown_pointer_.x, shown_pointer_.y);
+    rects_.clear();
+    for (const PixelRect& r : changed) {
+      rects_.push_back({r.x, r.y, r.w, r.h});
+      if (!shadow_.empty()) {
+        const std::size_t at = static_cast<std::size_t>(r.y) * static_cast<std::size_t>(surface_->w) +
+                               static_cast<std::size_t>(r.x);
+        auto* to = static_cast<Uint8*>(surface_->pixels) + r.y * surface_->pitch + r.x * surface_->format->BytesPerPixel;
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, shadow_.data() + at, surface_->w * 4,
+                          surface_->format->format, to, surface_->pitch);
+      }
+    }
+    if (locked) SDL_UnlockSurface(surface_);
+    if (rects_.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
   }
 
   bool video_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  ScaledFrame frame_;
+  std::vector<std::uint32_t> shadow_;
+  std::vector<SDL_Rect> rects_;
+  DelayDeadlines deadlines_;
 
   ScreenSource source_ = nullptr;
   QuitHandler quit_ = nullptr;

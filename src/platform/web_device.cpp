@@ -1,6 +1,3 @@
-// Only the browser build has a canvas; elsewhere this file is empty.
-#if defined(__EMSCRIPTEN__)
-
 #include "platform/web_device.h"
 
 #include <emscripten.h>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "platform/compose.h"
+#include "platform/delay_deadlines.h"
 #include "platform/web_input.h"
 
 // The page's half of the device lives in web/device.js as TabelorPage.
@@ -109,11 +107,14 @@ class WebDevice final : public Device {
     TabelorPageSetTextWait(wait == TextWait::Digits ? 2 : wait == TextWait::Text ? 1 : 0);
   }
 
-  // Real time, with the picture shown first, so a page turn is seen.
+  // Real time, with the picture shown first, so a page turn is seen; the
+  // showing is part of the delay, which ends on the deadline the chain of
+  // delays gives. A timer that fires late shortens the next frame's wait.
   void Delay(unsigned milliseconds) override {
     NoteWaiting(false);
     Present();
-    const double deadline = emscripten_get_now() + milliseconds;
+    const auto now_us = static_cast<std::int64_t>(emscripten_get_now() * 1000.0);
+    const double deadline = static_cast<double>(deadlines_.Next(now_us, milliseconds)) / 1000.0;
     for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
       TabelorPageWait(static_cast<int>(std::ceil(deadline - now)), 0);
     }
@@ -162,6 +163,7 @@ class WebDevice final : public Device {
   // Every read of the pointer or the keyboard: take the browser's events,
   // show what changed, and give the browser its turn.
   void Poll() {
+    deadlines_.Break();
     const bool recorded = TakeBrowserEvents();
     bool news = input_.Take(picture_height_, pointer_height_);
     news = Present() || news;
@@ -255,6 +257,7 @@ class WebDevice final : public Device {
     TabelorPageShowCursor(cursor_.data(), box.x, box.y + top, box.width, box.height);
   }
 
+  DelayDeadlines deadlines_;
   ScreenSource source_ = nullptr;
   WebInput input_;
   int picture_height_ = kCanvasHeight;
@@ -278,5 +281,3 @@ class WebDevice final : public Device {
 std::unique_ptr<Device> MakeWebDevice() { return std::make_unique<WebDevice>(); }
 
 }  // namespace platform
-
-#endif  // __EMSCRIPTEN__

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace platform {
 

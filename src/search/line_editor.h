@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 #include "platform/keys.h"
 
 // Positions 0..8 the lower-case letters, 9..17 the capitals in the same

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +14,9 @@
 #include <map>
 #include <sstream>
 
-#include "platform/palette.h"
+#include "base/palette.h"
+#include "base/saved_image.h"
+#include "platform/png_file.h"
 
 namespace fs = std::filesystem;
 
@@ -32,28 +33,11 @@ std::string TestDirName() {
   return name;
 }
 
-// A saved image of w x h pixels in colour `color`: the size words, per row
-// the four planes' bytes, and the two bytes the image size counts beyond.
+// A saved image of w x h pixels all in colour `color`.
 std::string StandInImage(int w, int h, int color) {
-  std::string image;
-  auto word = [&image](int v) {
-    image += static_cast<char>(v & 0xFF);
-    image += static_cast<char>((v >> 8) & 0xFF);
-  };
-  word(w - 1);
-  word(h - 1);
-  const int row_bytes = (w + 7) / 8;
-  for (int y = 0; y < h; ++y) {
-    for (int plane = 0; plane < 4; ++plane) {
-      for (int b = 0; b < row_bytes; ++b) {
-        int bits = (color >> plane) & 1 ? 0xFF : 0;
-        if (b == row_bytes - 1 && w % 8 != 0) bits &= 0xFF << (8 - w % 8);
-        image += static_cast<char>(bits);
-      }
-    }
-  }
-  image += std::string(2, '\0');
-  return image;
+  std::vector<std::uint8_t> bytes(saved_image::Size(saved_image::Header{w, h}));
+  saved_image::Encode(bytes, w, h, [color](int, int) { return color; });
+  return {bytes.begin(), bytes.end()};
 }
 
 std::string StandIn(std::string_view file) {
@@ -145,36 +129,27 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
 
 Shot LoadShot(const fs::path& path) {
   Shot shot;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.string().c_str()) == 0) {
-    ADD_FAILURE() << "cannot read " << path << ": " << image.message;
+  platform::PngRgb png;
+  std::string error;
+  if (!platform::ReadPng(path.string(), png, error)) {
+    ADD_FAILURE() << "cannot read " << path << ": " << error;
     return shot;
   }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
-    ADD_FAILURE() << "cannot read " << path << ": " << image.message;
-    png_image_free(&image);
-    return shot;
-  }
-  const int width = static_cast<int>(image.width);
-  const int height = static_cast<int>(image.height);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height));
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const std::uint32_t c = static_cast<std::uint32_t>(rgb[i * 3]) << 16 | static_cast<std::uint32_t>(rgb[i * 3 + 1]) << 8 |
-                            rgb[i * 3 + 2];
-    const int index = platform::PaletteIndex(c);
+    const std::uint32_t c = static_cast<std::uint32_t>(png.rgb[i * 3]) << 16 |
+                            static_cast<std::uint32_t>(png.rgb[i * 3 + 1]) << 8 | png.rgb[i * 3 + 2];
+    const int index = PaletteIndex(c);
     if (index < 0) {
-      ADD_FAILURE() << path << ": colour " << std::hex << c << " at (" << std::dec << i % static_cast<std::size_t>(width)
-                    << ", " << i / static_cast<std::size_t>(width) << ") is not one of the 16";
+      ADD_FAILURE() << path << ": colour " << std::hex << c << " at (" << std::dec
+                    << i % static_cast<std::size_t>(png.width) << ", " << i / static_cast<std::size_t>(png.width)
+                    << ") is not one of the 16";
       return shot;
     }
     pixels[i] = static_cast<std::uint8_t>(index);
   }
-  shot.width = width;
-  shot.height = height;
+  shot.width = png.width;
+  shot.height = png.height;
   shot.pixels = std::move(pixels);
   return shot;
 }

@@ -56,7 +56,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace {
 

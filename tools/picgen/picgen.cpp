@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "picture.h"
-#include "png_writer.h"
+#include "platform/png_file.h"
 
 namespace {
 
@@ -123,30 +123,26 @@ int MakePng(const std::vector<std::string>& args) {
       const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data()) + pos;
       auto pic = picgen::DecodeSaved(data, bytes.size() - pos);
       if (!pic) return Fail(args[i] + ": damaged picture at byte " + std::to_string(pos));
-      pos += picgen::SavedSize(pic->width, pic->height);
+      pos += saved_image::Size(static_cast<std::size_t>(pic->width), static_cast<std::size_t>(pic->height));
       pictures.push_back(std::move(*pic));
     }
   }
   if (pictures.empty()) return Fail("png: no input pictures");
   // Side by side on dark grey, 2 pixels apart.
-  picgen::Picture sheet;
-  sheet.width = 2;
+  int width = 2, height = 0;
   for (const auto& p : pictures) {
-    sheet.width += p.width + 2;
-    sheet.height = std::max(sheet.height, p.height + 4);
+    width += p.width + 2;
+    height = std::max(height, p.height + 4);
   }
-  sheet.pixels.assign(static_cast<std::size_t>(sheet.width * sheet.height), 8);
+  picgen::Picture sheet = picgen::Filled(width, height, 8);
   int left = 2;
   for (const auto& p : pictures) {
-    for (int y = 0; y < p.height; ++y) {
-      for (int x = 0; x < p.width; ++x) {
-        sheet.pixels[static_cast<std::size_t>((y + 2) * sheet.width + left + x)] =
-            static_cast<std::uint8_t>(p.At(x, y));
-      }
-    }
+    picgen::Paste(sheet, p, left, 2);
     left += p.width + 2;
   }
-  if (!picgen::WritePng(args[0], sheet, scale)) return Fail(args[0] + ": cannot write");
+  const picgen::Picture big = picgen::Enlarged(sheet, scale);
+  std::string error;
+  if (!platform::WritePng(args[0], big.width, big.height, big.pixels, error)) return Fail(args[0] + ": cannot write (" + error + ")");
   return 0;
 }
 

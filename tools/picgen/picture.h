@@ -1,7 +1,7 @@
 // Pictures for the build: reading XPM sources drawn in the 16 standard
 // colours, writing them in the program's saved-image layout, and reading
 // that layout back (for previews and checks). Header-only so that the
-// converter and the tests share one reading of both formats.
+// converter, the icon maker and the tests share one reading of both.
 #pragma once
 
 #include <array>
@@ -15,13 +15,10 @@
 #include <system_error>
 #include <vector>
 
-namespace picgen {
+#include "base/palette.h"
+#include "base/saved_image.h"
 
-// The 16 standard EGA/VGA colours as 0xRRGGBB, by colour number.
-inline constexpr std::array<std::uint32_t, 16> kPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
+namespace picgen {
 
 // A picture as colour numbers 0..15, row by row.
 struct Picture {
@@ -30,12 +27,35 @@ struct Picture {
   std::vector<std::uint8_t> pixels;
 
   int At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  void Set(int x, int y, int colour) {
+    pixels[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour);
+  }
 };
 
-// Bytes of a saved image of w x h pixels: the 4-byte header, four planes of
-// (w + 7) / 8 bytes for every row, and 2 bytes the layout keeps spare.
-inline std::size_t SavedSize(int width, int height) {
-  return static_cast<std::size_t>((width + 7) / 8) * 4 * static_cast<std::size_t>(height) + 6;
+// A width x height picture all in one colour.
+inline Picture Filled(int width, int height, int colour) {
+  Picture pic;
+  pic.width = width;
+  pic.height = height;
+  pic.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                    static_cast<std::uint8_t>(colour));
+  return pic;
+}
+
+// The picture with every pixel made a scale x scale square.
+inline Picture Enlarged(const Picture& pic, int scale) {
+  Picture big = Filled(pic.width * scale, pic.height * scale, 0);
+  for (int y = 0; y < big.height; ++y) {
+    for (int x = 0; x < big.width; ++x) big.Set(x, y, pic.At(x / scale, y / scale));
+  }
+  return big;
+}
+
+// Copies `pic` onto `sheet` with its top left at (left, top).
+inline void Paste(Picture& sheet, const Picture& pic, int left, int top) {
+  for (int y = 0; y < pic.height; ++y) {
+    for (int x = 0; x < pic.width; ++x) sheet.Set(left + x, top + y, pic.At(x, y));
+  }
 }
 
 namespace detail {
@@ -174,10 +194,7 @@ inline std::optional<Picture> ParseXpm(std::string_view text, std::string& error
               ", not #RRGGBB (transparency and colour names are not used)";
       return std::nullopt;
     }
-    int number = -1;
-    for (std::size_t p = 0; p < kPalette.size(); ++p) {
-      if (kPalette[p] == *rgb) number = static_cast<int>(p);
-    }
+    const int number = PaletteIndex(*rgb);
     if (number < 0) {
       error = "colour '" + key + "' " + std::string(*value) + " is not one of the 16 standard colours";
       return std::nullopt;
@@ -211,53 +228,22 @@ inline std::optional<Picture> ParseXpm(std::string_view text, std::string& error
   return pic;
 }
 
-// The picture in the saved-image layout: width - 1 and height - 1 as 16-bit
-// little-endian numbers, then for every row planes 0..3 (bit 0 .. bit 3 of
-// the colour number), leftmost pixel in the high bit; two zero bytes end it.
+// The picture in the saved-image layout.
 inline std::vector<std::uint8_t> EncodeSaved(const Picture& pic) {
-  std::vector<std::uint8_t> out(SavedSize(pic.width, pic.height), 0);
-  out[0] = static_cast<std::uint8_t>((pic.width - 1) & 0xFF);
-  out[1] = static_cast<std::uint8_t>((pic.width - 1) >> 8);
-  out[2] = static_cast<std::uint8_t>((pic.height - 1) & 0xFF);
-  out[3] = static_cast<std::uint8_t>((pic.height - 1) >> 8);
-  const std::size_t plane_bytes = static_cast<std::size_t>((pic.width + 7) / 8);
-  for (int y = 0; y < pic.height; ++y) {
-    const std::size_t row = 4 + static_cast<std::size_t>(y) * 4 * plane_bytes;
-    for (int x = 0; x < pic.width; ++x) {
-      const int colour = pic.At(x, y);
-      for (std::size_t plane = 0; plane < 4; ++plane) {
-        if (colour & (1 << plane)) {
-          out[row + plane * plane_bytes + static_cast<std::size_t>(x / 8)] |=
-              static_cast<std::uint8_t>(0x80 >> (x % 8));
-        }
-      }
-    }
-  }
+  std::vector<std::uint8_t> out(
+      saved_image::Size(static_cast<std::size_t>(pic.width), static_cast<std::size_t>(pic.height)));
+  saved_image::Encode(out, pic.width, pic.height, [&pic](int x, int y) { return pic.At(x, y); });
   return out;
 }
 
 // Reads one saved image from the front of `bytes`; nothing when the bytes
 // are fewer than its header asks for.
 inline std::optional<Picture> DecodeSaved(const std::uint8_t* bytes, std::size_t size) {
-  if (size < 6) return std::nullopt;
-  Picture pic;
-  pic.width = (bytes[0] | bytes[1] << 8) + 1;
-  pic.height = (bytes[2] | bytes[3] << 8) + 1;
-  if (SavedSize(pic.width, pic.height) > size) return std::nullopt;
-  const std::size_t plane_bytes = static_cast<std::size_t>((pic.width + 7) / 8);
-  pic.pixels.resize(static_cast<std::size_t>(pic.width) * static_cast<std::size_t>(pic.height));
-  for (int y = 0; y < pic.height; ++y) {
-    const std::size_t row = 4 + static_cast<std::size_t>(y) * 4 * plane_bytes;
-    for (int x = 0; x < pic.width; ++x) {
-      int colour = 0;
-      for (std::size_t plane = 0; plane < 4; ++plane) {
-        if (bytes[row + plane * plane_bytes + static_cast<std::size_t>(x / 8)] & (0x80 >> (x % 8))) {
-          colour |= 1 << plane;
-        }
-      }
-      pic.pixels[static_cast<std::size_t>(y * pic.width + x)] = static_cast<std::uint8_t>(colour);
-    }
-  }
+  const std::span<const std::uint8_t> in(bytes, size);
+  const auto header = saved_image::Fits(in);
+  if (!header) return std::nullopt;
+  Picture pic = Filled(header->width, header->height, 0);
+  saved_image::Decode(in, *header, header->height, [&pic](int x, int y, int colour) { pic.Set(x, y, colour); });
   return pic;
 }
 

@@ -1,4 +1,4 @@
-#include "app/mazovia.h"
+#include "base/mazovia.h"
 
 namespace mazovia {
 

@@ -135,7 +135,7 @@ void FormatRealOverTheTables(benchmark::State& state) {
   for (auto _ : state) {
     for (const Number& n : numbers) benchmark::DoNotOptimize(FormatReal(n.value, n.decimals));
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * numbers.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numbers.size()));
 }
 BENCHMARK(FormatRealOverTheTables)->Unit(benchmark::kMicrosecond);
 

@@ -43,7 +43,8 @@ foreach(size vga8 vga16)
   endforeach()
 endforeach()
 
-add_executable(fontgen tools/fontgen/fontgen.cpp)
+add_executable(fontgen tools/fontgen/fontgen.cpp tools/fontgen/hershey.cpp tools/fontgen/glyphs.cpp
+                       tools/fontgen/chr.cpp)
 target_include_directories(fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
 if(EMSCRIPTEN)
   # Run under node at build time, reading the font files from the host.

@@ -8,6 +8,10 @@ endif()
 
 include(GNUInstallDirs)
 
+# Where the program, its screenshots and its news are published: the
+# package's Homepage and the metainfo's links.
+set(TABELOR_HOMEPAGE "https://tabelor.example.org" CACHE STRING "Home page of the project")
+
 add_executable(tabelor_iconmake ${CMAKE_SOURCE_DIR}/tools/iconmake/iconmake.cpp)
 target_link_libraries(tabelor_iconmake PRIVATE tabelor_png)
 set_target_properties(tabelor_iconmake PROPERTIES OUTPUT_NAME iconmake RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
@@ -41,7 +45,29 @@ foreach(page tabelor.1 tabelor-script.1)
   install(FILES ${TABELOR_GEN_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
+# The changelog, as Debian keeps it for a native package.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${TABELOR_GEN_DIR}/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${TABELOR_GEN_DIR}/changelog.gz
+  COMMAND gzip -9 -n -f -k ${TABELOR_GEN_DIR}/changelog
+  DEPENDS ${TABELOR_GEN_DIR}/changelog
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+list(APPEND TABELOR_PACKAGING_FILES ${TABELOR_GEN_DIR}/changelog.gz)
+install(FILES ${TABELOR_GEN_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The AppStream metainfo, by which software centres list the program; its
+# screenshots are the README's, published under the home page.
+set(TABELOR_APPSTREAM_ID org.example.tabelor)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${TABELOR_APPSTREAM_ID}.metainfo.xml
+               ${TABELOR_GEN_DIR}/${TABELOR_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${TABELOR_GEN_DIR}/${TABELOR_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 add_custom_target(tabelor_packaging_files ALL DEPENDS ${TABELOR_PACKAGING_FILES})
+# The icons are made from a picture that tabelor_runtime_files converts:
+# without this order a parallel build converts it twice at once and the
+# icon maker may read it half written.
+add_dependencies(tabelor_packaging_files tabelor_runtime_files)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tabelor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/FIDELITY.md
@@ -52,13 +78,17 @@ set(CPACK_PACKAGE_NAME tabelor)
 set(CPACK_PACKAGE_VENDOR "The Tabelor developers")
 set(CPACK_PACKAGE_CONTACT "The Tabelor developers <tabelor@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive periodic table of the elements, in Polish")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tabelor shows the 109 elements as bevelled tiles in a 640x480 window of 16 colours.\n"
-    "Each element opens a notebook card with its data; searches by symbol, name and\n"
-    "atomic number, seven property charts, three group numberings and five property\n"
-    "overlays. All texts are in Polish. tabelor-script runs the program headless\n"
-    "from a script and writes screenshots.")
+# One string: a plain list would be joined with semicolons, which would then
+# start the description's lines. Lines stay under 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tabelor shows the 109 elements as bevelled tiles in a 640x480 window of"
+  "16 colours. Each element opens a notebook card with its data; searches by"
+  "symbol, name and atomic number, seven property charts, three group"
+  "numberings and five property overlays. All texts are in Polish."
+  "tabelor-script runs the program headless from a script and writes"
+  "screenshots.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TABELOR_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

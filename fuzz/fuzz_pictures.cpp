@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return -1;
-  const std::size_t icons = data[0] | data[1] << 8;
-  const std::size_t logo = data[2] | data[3] << 8;
+  const auto icons = static_cast<std::size_t>(data[0] | data[1] << 8);
+  const auto logo = static_cast<std::size_t>(data[2] | data[3] << 8);
   std::size_t at = 4;
   const std::size_t icons_size = icons == 65535 ? 0 : std::min(icons, size - at);
   WriteFile("ikony.rys", data + at, icons_size, icons != 65535);

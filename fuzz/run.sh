@@ -12,7 +12,7 @@ out=${FUZZ_OUT:-$build/fuzz-findings}
 
 "$here/scripts/deps.sh" --fuzz
 CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABELOR_FUZZ=ON \
-  -DTABELOR_TESTS=OFF -DTABELOR_BENCH=OFF >/dev/null
+  -DTABELOR_TESTS=OFF -DTABELOR_BENCH=OFF -DTABELOR_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_targets
 
 mkdir -p "$out"

@@ -19,10 +19,13 @@ for option in "$@"; do
     # The window measurements, with the desktop periodic table they are
     # compared with, and the profiler.
     --bench) packages+=(xvfb x11-utils xdotool gperiodic valgrind) ;;
+    # The second compiler the tree is built and tested with.
+    --clang) packages+=(clang) ;;
     # libFuzzer and its sanitizers come with clang.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    # The package's check: its manual pages and desktop entry.
-    --package) packages+=(dpkg-dev man-db desktop-file-utils) ;;
+    # The package's check: its manual pages, desktop entry and metainfo,
+    # and the distribution's package checker.
+    --package) packages+=(dpkg-dev man-db desktop-file-utils appstream lintian) ;;
     # The browser build and its tests (scripts/web, scripts/test). A node
     # from elsewhere, with an npm of its own, may be there already.
     --web)

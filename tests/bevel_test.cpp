@@ -57,12 +57,12 @@ Grid Expected(const std::vector<Step>& steps, int fill_inset) {
     int xa = at(s.ax, s.adx, X1, X2), ya = at(s.ay, s.ady, Y1, Y2);
     int xb = at(s.bx, s.bdx, X1, X2), yb = at(s.by, s.bdy, Y1, Y2);
     for (int y = std::min(ya, yb); y <= std::max(ya, yb); ++y) {
-      for (int x = std::min(xa, xb); x <= std::max(xa, xb); ++x) grid[y * kScreenWidth + x] = s.colour;
+      for (int x = std::min(xa, xb); x <= std::max(xa, xb); ++x) grid[static_cast<std::size_t>(y * kScreenWidth + x)] = s.colour;
     }
   }
   if (fill_inset > 0) {
     for (int y = Y1 + fill_inset; y <= Y2 - 2; ++y) {
-      for (int x = X1 + fill_inset; x <= X2 - 2; ++x) grid[y * kScreenWidth + x] = LightGray;
+      for (int x = X1 + fill_inset; x <= X2 - 2; ++x) grid[static_cast<std::size_t>(y * kScreenWidth + x)] = LightGray;
     }
   }
   return grid;

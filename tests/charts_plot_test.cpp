@@ -70,8 +70,10 @@ const std::vector<Tick> kAtomicNumberTicks = {{140, "10"}, {180, "20"}, {220, "3
                                               {300, "50"}, {340, "60"}, {380, "70"}, {420, "80"},
                                               {460, "90"}, {500, "100"}, {540, "110"}};
 
-const std::vector<Frame>& Frames() {
-  static const std::vector<Frame> frames = {
+// A std::array, not a std::vector: clang 14 crashes on an initializer list
+// of aggregates that hold a _mz literal.
+const std::array<Frame, 7>& Frames() {
+  static const std::array<Frame, 7> frames = {{
       {Mass, "Masa atomowa"_mz, "Liczba atomowa"_mz, "Masa atomowa"_mz, 400, 77,
        {{350, "50"}, {300, "100"}, {250, "150"}, {200, "200"}, {150, "250"}, {100, "300"}},
        kAtomicNumberTicks},
@@ -94,7 +96,7 @@ const std::vector<Frame>& Frames() {
       {Density, "Gęstość"_mz, "Liczba atomowa"_mz, "Gęstość g/cm3, 25°C"_mz, 400, 85,
        {{360, "3"}, {320, "6"}, {280, "9"}, {240, "12"}, {200, "15"}, {160, "18"}, {120, "21"}},
        kAtomicNumberTicks},
-  };
+  }};
   return frames;
 }
 

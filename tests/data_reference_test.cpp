@@ -260,7 +260,10 @@ std::set<int> NaturalOf(const Tables& t, int z) {
 
 std::string Join(const std::set<int>& s) {
   std::string out;
-  for (int a : s) out += (out.empty() ? "" : " ") + std::to_string(a);
+  for (int a : s) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(a);
+  }
   return out;
 }
 

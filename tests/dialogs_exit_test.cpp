@@ -26,7 +26,6 @@ namespace {
 
 const std::string kExitIcon = "click " + Middle(kIconExit);
 constexpr const char* kTak = "click 276 274";
-constexpr const char* kNie = "click 362 274";
 
 std::string ExitLines() {
   return std::string(TABELOR_AUTHOR_LINE_TEXT) + "\n" + TABELOR_ADDRESS_LINE1_TEXT + "\n" +

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/fonts.h"
 #include "app/graph.h"
@@ -143,6 +144,54 @@ TEST_F(FontGraphTest, CapitalsSpanTheirDesignHeight) {
     const double cap = top * static_cast<double>(my) / dy;
     EXPECT_NEAR(first, y + h / 4, 1.0);
     EXPECT_NEAR(last - first, cap, 1.0);
+  }
+}
+
+// The ink of a glyph drawn alone falls into how many pieces (8 neighbours).
+int InkPieces() {
+  const std::uint8_t* p = FrameBuffer();
+  std::vector<int> seen(kScreenWidth * kScreenHeight, 0);
+  int pieces = 0;
+  for (int start = 0; start < kScreenWidth * kScreenHeight; ++start) {
+    if (p[start] == Black || seen[static_cast<std::size_t>(start)]) continue;
+    ++pieces;
+    std::vector<int> todo{start};
+    seen[static_cast<std::size_t>(start)] = 1;
+    while (!todo.empty()) {
+      const int at = todo.back();
+      todo.pop_back();
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = at % kScreenWidth + dx, y = at / kScreenWidth + dy;
+          if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) continue;
+          const int n = y * kScreenWidth + x;
+          if (p[n] == Black || seen[static_cast<std::size_t>(n)]) continue;
+          seen[static_cast<std::size_t>(n)] = 1;
+          todo.push_back(n);
+        }
+      }
+    }
+  }
+  return pieces;
+}
+
+TEST_F(FontGraphTest, MarksOverCapitalsStandApartFromTheLetter) {
+  // At sizes 3 and 4 the small font's capitals and marks share the few
+  // rows there are; from size 5 up a mark keeps a free row over its letter,
+  // as in the card's name. (The simplex and complex fonts at size 4 draw
+  // symbols, numbers and chart titles, none with a marked capital.)
+  for (const Use& u : kUses) {
+    if (u.size >= 3 && u.size <= 4) continue;
+    SCOPED_TRACE(u.what);
+    int mx, dx, my, dy;
+    Select(u, mx, dx, my, dy);
+    for (const char* letter : {"Ć", "Ń", "Ó", "Ś", "Ź", "Ż"}) {
+      SetFillStyle(SolidFill, Black);
+      Bar(0, 0, 639, 479);
+      SetColor(White);
+      OutTextXY(100, 150, mazovia::FromUtf8(letter));
+      EXPECT_EQ(InkPieces(), 2) << letter;
+    }
   }
 }
 

@@ -222,7 +222,7 @@ TEST_F(GraphTest, ImagesRoundTripAndAreCutOnlyAtTheBottom) {
   SetUp();
   PutImage(0, 470, img, CopyPut);
   for (int y = 0; y < 10; ++y) {
-    for (int x = 0; x < 30; ++x) ASSERT_EQ(GetPixel(x, 470 + y), source[(100 + y) * 640 + 100 + x]);
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(GetPixel(x, 470 + y), source[static_cast<std::size_t>((100 + y) * 640 + 100 + x)]);
   }
 
   // A buffer shorter than its header promises is never drawn.

@@ -33,8 +33,9 @@ TEST(HotRegionsTest, EveryScreenPixelBelongsToAtMostOneRegion) {
     const HotRegion& r = HotRegions[static_cast<std::size_t>(i)];
     for (int y = r.y1; y <= r.y2; ++y) {
       for (int x = r.x1; x <= r.x2; ++x) {
-        ASSERT_EQ(owner[y * 640 + x], 0) << "regions " << owner[y * 640 + x] << " and " << i << " overlap";
-        owner[y * 640 + x] = i;
+        int& pixel = owner[static_cast<std::size_t>(y * 640 + x)];
+        ASSERT_EQ(pixel, 0) << "regions " << pixel << " and " << i << " overlap";
+        pixel = i;
       }
     }
   }

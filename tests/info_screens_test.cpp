@@ -2,6 +2,7 @@
 // runner: what each shows, what closes it, and the table screen afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/fonts.h"
@@ -131,6 +133,80 @@ TEST(ConstantsPageTest, ShowsFourTablesInTheirColoursAndFields) {
   EXPECT_EQ(page.At(609, 464), 8);
   EXPECT_EQ(page.At(560, 440), 7);
   EXPECT_GT(CountIn(page, 570, 440, 590, 460, 0), 10);  // its black "OK"
+}
+
+// The ink of one character of the page's small font (size 5), drawn alone
+// at the origin, with the empty ring around it.
+struct Glyph {
+  std::vector<std::pair<int, int>> ink;
+  int x1 = 1000, y1 = 1000, x2 = -1000, y2 = -1000;
+};
+Glyph PageGlyph(std::string_view c) {
+  SetGraphMode(VGAHi);
+  RegisterBGIfont(SmallFontObject());
+  SetTextStyle(SmallFont, HorizDir, 5);
+  SetColor(White);
+  OutTextXY(100, 100, c);
+  const Picture p = Snapshot();
+  Glyph g;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (At(p, x, y) == 0) continue;
+      g.ink.emplace_back(x - 100, y - 100);
+      g.x1 = std::min(g.x1, x - 100), g.y1 = std::min(g.y1, y - 100);
+      g.x2 = std::max(g.x2, x - 100), g.y2 = std::max(g.y2, y - 100);
+    }
+  }
+  return g;
+}
+
+// The x of every place where the glyph stands drawn at (x, y) in the colour
+// with nothing else of that colour touching it.
+std::vector<int> GlyphPlaces(const Shot& s, const Glyph& g, int y, int colour) {
+  std::vector<int> places;
+  for (int x = 0; x + g.x2 + 1 < s.width; ++x) {
+    if (x + g.x1 < 1) continue;
+    bool match = true;
+    for (int yy = g.y1 - 1; match && yy <= g.y2 + 1; ++yy) {
+      for (int xx = g.x1 - 1; match && xx <= g.x2 + 1; ++xx) {
+        const bool ink = std::find(g.ink.begin(), g.ink.end(), std::pair{xx, yy}) != g.ink.end();
+        match = (s.At(x + xx, y + yy) == colour) == ink;
+      }
+    }
+    if (match) places.push_back(x);
+  }
+  return places;
+}
+
+// The blanks that pad the texts of the constants and the prefixes and
+// conversions mean their colons and "=" signs to stand in one column.
+TEST(ConstantsPageTest, PaddedTextsLineUpTheirColonsAndEqualSigns) {
+  const ScriptRun run = RunScript(Steps({std::string("click ") + kConstantsIcon, "shot page.png"}));
+  const Shot page = LoadShot(run.dir / "page.png");
+  ASSERT_EQ(page.width, 640);
+  struct Table {
+    const char* name;
+    std::string_view column;
+    int y, step, lines, colour;
+    int skip;  // a line without the column, -1 for none
+  } tables[] = {
+      {"constants", ":", 151, 21, 12, 14, -1},
+      {"conversions", "=", 20, 15, 6, 12, 3},
+      {"prefixes", "=", 150, 15, 16, 13, -1},
+  };
+  for (const Table& t : tables) {
+    const Glyph glyph = PageGlyph(t.column);
+    ASSERT_FALSE(glyph.ink.empty());
+    std::vector<int> xs;
+    for (int i = 0; i < t.lines; ++i) {
+      if (i == t.skip) continue;
+      const std::vector<int> places = GlyphPlaces(page, glyph, t.y + i * t.step, t.colour);
+      ASSERT_EQ(places.size(), 1u) << t.name << ", line " << i;
+      xs.push_back(places[0]);
+    }
+    const auto [low, high] = std::minmax_element(xs.begin(), xs.end());
+    EXPECT_LE(*high - *low, 1) << t.name << ": from x " << *low << " to " << *high;
+  }
 }
 
 TEST(ConstantsPageTest, OnlyACompletedClickOnOkClosesIt) {

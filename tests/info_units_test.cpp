@@ -258,15 +258,25 @@ TEST(ConstantsPageTest, EachMuTailHangsFromTheLeftStemOfItsU) {
   struct Case {
     std::string_view line;
     std::size_t u;  // index of the u in the line
-    int x, y, colour;
+    int x, y, colour;  // x -1: the text stands where the page shows it
   } cases[] = {
       {"masa mionu  m_u: 1.883566(11)*10~-~2~8 kg = 206.76865(47) m_e", 14, 10, 83, White},
-      {"Magnteon Bohra                   : u_B=9.274015(3)*10~-~2~4 J*T~-~1", 35, 10, 277, Yellow},
+      // The constants from the colons on, which stand in one column.
+      {": u_B=9.274015(3)*10~-~2~4 J*T~-~1", 2, -1, 277, Yellow},
       {"mikro (u) = 10~-~6", 7, 500, 210, LightMagenta},
   };
   SetTextStyle(SmallFont, HorizDir, 5);
-  for (const Case& c : cases) {
+  for (Case c : cases) {
     ASSERT_EQ(c.line[c.u], 'u');
+    for (int x = 0; c.x < 0 && x < 400; ++x) {
+      const Points ink = ScriptInk(x, c.y, c.line);
+      if (std::all_of(ink.begin(), ink.end(), [&](const auto& p) {
+            return page[static_cast<std::size_t>(p.second * 640 + p.first)] == c.colour;
+          })) {
+        c.x = x;
+      }
+    }
+    ASSERT_GE(c.x, 0) << c.line;
     const Points u = Minus(ScriptInk(c.x, c.y, c.line.substr(0, c.u + 1)), ScriptInk(c.x, c.y, c.line.substr(0, c.u)));
     ASSERT_FALSE(u.empty()) << c.line;
     const Points line = ScriptInk(c.x, c.y, c.line);

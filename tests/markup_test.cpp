@@ -192,17 +192,18 @@ TEST(MarkupTest, ShadowDrawsASecondCopyAtTheOffsetOrOnePixelLower) {
   }
 }
 
+// The stroked font of the card pages.
+void PageFont() {
+  SetTextStyle(SmallFont, HorizDir, 1);
+  SetUserCharSize(13, 10, 15, 10);
+}
+
 // With the stroked font of the card pages, glyph widths differ; a bold
-// glyph still advances one pixel more than a plain one and the raise is
-// half of that font's text height.
-TEST(MarkupTest, StrokedFontBoldWidensByOnePixelAndScriptRaisesByHalfTheHeight) {
+// glyph still advances one pixel more than a plain one.
+TEST(MarkupTest, StrokedFontBoldWidensByOnePixel) {
   Clear();
   if (RegisterBGIfont(SmallFontObject()) != SmallFont) GTEST_SKIP() << "small stroked font not built";
-  auto page_font = [] {
-    SetTextStyle(SmallFont, HorizDir, 1);
-    SetUserCharSize(13, 10, 15, 10);
-  };
-  page_font();
+  PageFont();
   OutTextBold(20, 100, "typowa");
   const int plain = GetX();
   OutTextBold(20, 140, "~t~y~p~o~w~a");
@@ -215,11 +216,11 @@ TEST(MarkupTest, StrokedFontBoldWidensByOnePixelAndScriptRaisesByHalfTheHeight) 
     return x + TextWidth(c);
   };
   const Picture bold = Drawn([&] {
-    page_font();
+    PageFont();
     OutTextBold(20, 100, "2,~3,6");
   });
   const Picture expected = Drawn([&] {
-    page_font();
+    PageFont();
     int x = glyph(20, 100, "2");
     x = glyph(x, 100, ",");
     glyph(x, 100, "3");
@@ -228,22 +229,62 @@ TEST(MarkupTest, StrokedFontBoldWidensByOnePixelAndScriptRaisesByHalfTheHeight) 
     glyph(x, 100, "6");
   });
   EXPECT_TRUE(Same(bold, expected));
+}
 
-  const Picture raised = Drawn([&] {
-    page_font();
-    OutTextScript(20, 100, "Fe_2O_3");
+// The rows from the first to the last that hold ink (not blue) between
+// columns x1 and x2.
+struct Rows {
+  int top = -1, bottom = -1;
+  bool operator==(const Rows&) const = default;
+};
+Rows InkRows(const Picture& p, int x1, int x2) {
+  Rows r;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      if (At(p, x, y) == Blue) continue;
+      if (r.top < 0) r.top = y;
+      r.bottom = y;
+    }
+  }
+  return r;
+}
+
+// On the card pages' size a raised or lowered character keeps its width and
+// its base line s = TextHeight div 2 above or below the text's, but is set
+// smaller (about two thirds), so that it stays clear of the neighbouring
+// lines 15 pixels away; the text goes on after it on its own base line.
+TEST(MarkupTest, StrokedFontScriptIsSetSmallerWithItsBaseLineHalfTheHeightAway) {
+  Clear();
+  if (RegisterBGIfont(SmallFontObject()) != SmallFont) GTEST_SKIP() << "small stroked font not built";
+  PageFont();
+  const int s = TextHeight("x") / 2;
+  const int w = TextWidth("2");
+  ASSERT_GT(s, 0);
+  const Picture plain = Drawn([&] {
+    PageFont();
+    OutTextXY(100, 100, "2");
   });
-  const Picture placed = Drawn([&] {
-    page_font();
-    const int s = TextHeight("Fe_2O_3") / 2;
-    ASSERT_GT(s, 0);
-    int x = glyph(20, 100, "F");
-    x = glyph(x, 100, "e");
-    x = glyph(x, 100 + s, "2");
-    x = glyph(x, 100, "O");
-    glyph(x, 100 + s, "3");
-  });
-  EXPECT_TRUE(Same(raised, placed));
+  const Rows full = InkRows(plain, 100, 100 + w);
+  struct Case {
+    std::string_view text;
+    int shift;  // of the base line, down
+  };
+  for (const Case& c : {Case{"_2", s}, Case{"~2", -s}}) {
+    int after = 0;
+    const Picture marked = Drawn([&] {
+      PageFont();
+      OutTextScript(100, 100, std::string(c.text) + "2");
+      after = GetX();
+    });
+    const Rows small = InkRows(marked, 100, 100 + w - 1);
+    EXPECT_EQ(small.bottom, full.bottom + c.shift) << c.text;
+    const int height = small.bottom - small.top + 1, full_height = full.bottom - full.top + 1;
+    EXPECT_LE(3 * height, 2 * full_height + 3) << c.text;
+    EXPECT_GE(3 * height, 2 * full_height - 3) << c.text;
+    // The plain "2" after it stands where a plain text would put it.
+    EXPECT_EQ(InkRows(marked, 100 + w, 100 + 2 * w), full) << c.text;
+    EXPECT_EQ(after, 100 + 2 * w) << c.text;
+  }
 }
 
 }  // namespace

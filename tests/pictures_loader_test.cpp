@@ -175,7 +175,7 @@ TEST_F(PictureFiles, DamagedLogoOrTitleStops) {
       WriteFile("tabelor.rys", title_);
       WriteFile(name, c.bytes);
       std::string pattern = name;
-      pattern.insert(pattern.find('.'), "\\");
+      pattern.insert(pattern.find('.'), 1, '\\');
       EXPECT_EXIT(LoadPictures(), ::testing::ExitedWithCode(1), pattern + c.message);
     }
   }

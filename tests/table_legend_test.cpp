@@ -3,6 +3,7 @@
 // the numbering icons as the user clicks them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -121,7 +122,7 @@ TEST_F(LegendTest, TheNumberingInForceGivesTheFirstLabelAndTheSchemesName) {
       {false, true, false, "1A"},
       {false, false, true, "1"},
   };
-  std::set<Picture> names;
+  std::vector<Picture> names;
   for (const Case& c : cases) {
     table_test::SetFlags(c.cas, c.old_iupac, c.new_iupac);
     FillScreen(Green);
@@ -141,9 +142,10 @@ TEST_F(LegendTest, TheNumberingInForceGivesTheFirstLabelAndTheSchemesName) {
     for (int y = 48; y <= 57; ++y)
       for (int x = 137; x <= 500; ++x) name.push_back(At(legend, x, y));
     EXPECT_EQ(std::set<std::uint8_t>(name.begin(), name.end()), (std::set<std::uint8_t>{2, 15}));
-    names.insert(name);
+    // Each scheme has a name of its own.
+    EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end()) << c.first_label;
+    names.push_back(name);
   }
-  EXPECT_EQ(names.size(), 3u);
 }
 
 struct OverlayLegend {

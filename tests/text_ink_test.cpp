@@ -72,21 +72,25 @@ std::set<Pair> TouchingDraws() {
 }
 
 // Pairs that the layout joins, and why. Only the first is on purpose; the
-// others are left by the layouts' line spacing, which the screens keep.
+// others are left by the layout's line spacing, which the screen keeps.
 //  - The constants page turns a "u" into a "µ" by drawing a comma under it.
-//  - A raised group ("10~-~6", "2p~6", "96~2~+", the shell counts) stands 6
-//    pixels up under a line 12 to 20 pixels above: its top reaches that
-//    line's base line.
-//  - The legend's explanations stand 10 pixels apart at size 4: accents and
-//    descenders of neighbouring lines meet.
+//  - The legend's explanations stand 10 pixels apart at size 4, where the
+//    small font's capitals, ascenders and accents rise 10 rows above the
+//    base line and its descenders go 2 below it: a "p", "y" or "j" over an
+//    "l", "k", "d", a capital or an accent of the next line meets it. These
+//    are the five places where that happens.
 bool Intended(const Pair& p) {
   if (p.first.text == "," || p.second.text == ",") return true;
+  static const std::set<std::pair<std::string, std::string>> kLegendLines = {
+      {"Odczyn tlenku przy typowej wartościowości", "zasadowy,"},
+      {"Pierwiastek występuje w przyrodzie jako", "nuklid (zbiór atomów o identycznej liczbie masowej"},
+      {"Pierwiastek nie występuje w przyrodzie", "lub występuje w ilościach śladowych i został otrzymany"},
+      {"lub występuje w ilościach śladowych i został otrzymany", "Pierwiastek"},
+      {"promieniotwórczy - występuje w przyrodzie lecz", "nie posiada izotopów dostatecznie trwałych (o długim"},
+  };
   const Draw& upper = p.first.y < p.second.y ? p.first : p.second;
   const Draw& lower = p.first.y < p.second.y ? p.second : p.first;
-  const int gap = lower.y - upper.y;
-  const bool raised = lower.text.find('~') != std::string::npos || lower.text.size() == 1;
-  if (raised && gap >= 12 && gap <= 20) return true;
-  return gap == 10 && lower.y < 170 && upper.x >= 95;
+  return lower.y - upper.y == 10 && kLegendLines.count({upper.text, lower.text}) == 1;
 }
 
 class TextInkTest : public ::testing::Test {

@@ -183,13 +183,10 @@ void DrawBitmapText(int x, int y, std::string_view text) {
 void DrawStrokedText(int x, int y, std::string_view text) {
   const StrokedFont* font = CurrentStrokedFont();
   if (font == nullptr) return;
-  const int height = TextHeight(text);
   const int width = TextWidth(text);
-  const int cap = ScaleRound(font->top, g.my, g.dy);
   const bool vertical = g.text.direction == VertDir;
-  // The base line lies one quarter of the text height plus the height of the
-  // capitals below (or, turned, right of) the point given.
-  const int base = (vertical ? x : y) + height / 4 + cap;
+  // The base line lies below (or, turned, right of) the point given.
+  const int base = (vertical ? x : y) + TextBaseLine();
   long advance = 0;  // design units times mx, summed over the characters
   for (char ch : text) {
     const auto code = static_cast<unsigned char>(ch);
@@ -474,6 +471,13 @@ void SetUserCharSize(int mult_x, int div_x, int mult_y, int div_y) {
   g.dy = div_y;
 }
 
+void GetUserCharSize(int& mult_x, int& div_x, int& mult_y, int& div_y) {
+  mult_x = g.mx;
+  div_x = g.dx;
+  mult_y = g.my;
+  div_y = g.dy;
+}
+
 void GetTextSettings(TextSettingsType& settings) { settings = g.text; }
 
 void OutTextXY(int x, int y, std::string_view text) {
@@ -506,6 +510,15 @@ int TextHeight(std::string_view /*text*/) {
   const StrokedFont* font = CurrentStrokedFont();
   if (font == nullptr) return 0;
   return (font->top - font->bottom) * g.my / g.dy;
+}
+
+// One quarter of the text height plus the height of the capitals; for the
+// bitmap font, the foot of its cells.
+int TextBaseLine() {
+  if (g.text.font == DefaultFont) return 8 * BitmapScale();
+  const StrokedFont* font = CurrentStrokedFont();
+  if (font == nullptr) return 0;
+  return TextHeight("") / 4 + ScaleRound(font->top, g.my, g.dy);
 }
 
 void RecordTextInk(bool on) {

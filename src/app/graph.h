@@ -92,11 +92,15 @@ void PutImage(int x, int y, std::span<const std::uint8_t> image, int mode);
 // Text. Justification is always left and top.
 void SetTextStyle(int font, int direction, int charsize);
 void SetUserCharSize(int mult_x, int div_x, int mult_y, int div_y);
+// The stroked fonts' size factor in force, as SetUserCharSize takes it.
+void GetUserCharSize(int& mult_x, int& div_x, int& mult_y, int& div_y);
 void GetTextSettings(TextSettingsType& settings);
 void OutText(std::string_view text);
 void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
+// Pixels from the point a text is drawn at down to its base line.
+int TextBaseLine();
 
 // For the tests of the screens' texts: while recording, every pixel that a
 // text draw leaves is marked with the number of the draw. Each OutText and

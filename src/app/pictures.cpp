@@ -155,7 +155,13 @@ std::string WhatIsWrong(const std::filesystem::path& path) {
   std::error_code ec;
   const fs::file_status link = fs::symlink_status(path, ec);
   if (ec || !fs::exists(link)) return {};
-  const auto quote = [](const fs::path& p) { return "\"" + p.string() + "\""; };
+  // Appended in steps: GCC 12 warns falsely (-Wrestrict) on "..." + std::string.
+  const auto quote = [](const fs::path& p) {
+    std::string quoted = "\"";
+    quoted += p.string();
+    quoted += '"';
+    return quoted;
+  };
   const fs::file_status target = fs::status(path, ec);
   if (fs::is_symlink(link) && !fs::exists(target)) {
     return "Brak pliku " + quote(fs::read_symlink(path, ec)) + ", do którego prowadzi dowiązanie " + quote(path);

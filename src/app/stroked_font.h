@@ -39,7 +39,7 @@ void ForEachStroke(const StrokedFont& font, unsigned code, Visit&& visit) {
     return;
   }
   const std::size_t i = code - static_cast<unsigned>(font.first);
-  std::size_t pos = font.offsets[2 * i] | (font.offsets[2 * i + 1] << 8);
+  auto pos = static_cast<std::size_t>(font.offsets[2 * i] | (font.offsets[2 * i + 1] << 8));
   while (pos + 1 < font.strokes.size()) {
     const std::uint8_t lo = font.strokes[pos];
     const std::uint8_t hi = font.strokes[pos + 1];

@@ -61,18 +61,17 @@ void DrawCardPage3() {
   SetColor(White);
   TextAt(22, 105, "Liczby elektronów na kolejnych powłokach:"_mz);
 
-  // Each shell's letter on the line and its count raised behind it, empty
-  // shells left out: K2L8M14N2.
+  // Each shell's letter on the line and its count raised behind it, as
+  // every raised text is drawn, empty shells left out: K2L8M14N2.
   SetColor(Yellow);
-  MoveTo(22, 123);
+  std::string shells;
   for (std::size_t shell = 0; shell < kShellLetters.size(); ++shell) {
     const std::uint8_t count = ShellTable[z].ShellCounts[shell];
     if (count == 0) continue;
-    MoveTo(GetX(), 123);
-    OutText(kShellLetters.substr(shell, 1));
-    MoveTo(GetX(), 117);
-    OutText(FormatReal(IntToReal48(count), 0));
+    shells += kShellLetters[shell];
+    for (char digit : FormatReal(IntToReal48(count), 0)) shells += {'~', digit};
   }
+  OutTextScript(22, 123, shells);
 
   Separator(11, 143, 319);
   TextAt(27, 145, " Stopnie    Najważniejsze    Charakter"_mz);

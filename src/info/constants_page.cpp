@@ -1,5 +1,6 @@
 #include "info/constants_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -52,14 +53,6 @@ constexpr std::array<std::string_view, 16> kPrefixes = {
     "eksa (E)  = 10~1~8"_mz,
 };
 
-template <std::size_t N>
-void DrawLines(const std::array<std::string_view, N>& lines, int x, int y, int step) {
-  for (std::string_view line : lines) {
-    OutTextScript(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), line);
-    y += step;
-  }
-}
-
 // Where OutTextScript puts the character at `index` of a line drawn from x:
 // every character drawn before it moves the pen by its own width; a marker
 // is not drawn, the character after it always is.
@@ -69,6 +62,34 @@ int ScriptCharX(std::string_view line, std::size_t index, int x) {
     x += TextWidth(line.substr(i, 1));
   }
   return x;
+}
+
+// The lines of a table, `step` apart from y. The blanks that pad the lines
+// before their `column` character (the colons, the "=" signs) were meant to
+// line it up, which in a proportional font they cannot: each line's part
+// from that character on starts at one x for the whole table instead, one
+// blank right of the widest part before it. Lines without it, or a table
+// without a column (0), are drawn as they stand. Returns the column's x.
+template <std::size_t N>
+int DrawLines(const std::array<std::string_view, N>& lines, int x, int y, int step, char column = 0) {
+  int column_x = x;
+  for (std::string_view line : lines) {
+    const std::size_t at = column == 0 ? std::string_view::npos : line.find(column);
+    if (at == std::string_view::npos) continue;
+    const std::string_view head = line.substr(0, at);
+    column_x = std::max(column_x, ScriptCharX(head, head.find_last_not_of(' ') + 1, x) + TextWidth(" "));
+  }
+  for (std::string_view line : lines) {
+    const std::size_t at = column == 0 ? std::string_view::npos : line.find(column);
+    if (at == std::string_view::npos) {
+      OutTextScript(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), line);
+    } else {
+      OutTextScript(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), line.substr(0, at));
+      OutTextScript(static_cast<std::int16_t>(column_x), static_cast<std::int16_t>(y), line.substr(at));
+    }
+    y += step;
+  }
+  return column_x;
 }
 
 // In the small font the comma is a dot on the base line, its left edge one
@@ -103,14 +124,15 @@ void ShowConstantsPage() {
   MuTail(kMasses[3], kMasses[3].find("_u") + 1, 10, 83 + TextHeight(kMasses[3]) / 2);
 
   SetColor(Yellow);
-  DrawLines(kConstants, 10, 151, 21);
-  MuTail(kConstants[6], kConstants[6].find("u_B"), 10, 277);
+  const int colons = DrawLines(kConstants, 10, 151, 21, ':');
+  const std::string_view bohr = kConstants[6].substr(kConstants[6].find(':'));
+  MuTail(bohr, bohr.find("u_B"), colons, 277);
 
   SetColor(LightRed);
-  DrawLines(kConversions, 500, 20, 15);
+  DrawLines(kConversions, 500, 20, 15, '=');
 
   SetColor(LightMagenta);
-  DrawLines(kPrefixes, 500, 150, 15);
+  DrawLines(kPrefixes, 500, 150, 15, '=');
   MuTail(kPrefixes[4], kPrefixes[4].find("(u)") + 1, 500, 210);
 
   SetTextStyle(SmallFont, HorizDir, 4);

@@ -79,7 +79,7 @@ std::optional<std::string> KeyBytesName(KeyBytes key) {
   }
   if (key.count == 2 && key.bytes[0] == 0) {
     for (int n = 1; n <= 12; ++n) {
-      if (FunctionKeyScanCode(n) == key.bytes[1]) return "F" + std::to_string(n);
+      if (FunctionKeyScanCode(n) == key.bytes[1]) return std::string("F").append(std::to_string(n));
     }
     for (char c = 'a'; c <= 'z'; ++c) {
       if (AltScanCode(c) == key.bytes[1]) return std::string("alt+") + c;

@@ -13,6 +13,26 @@ void Put(std::string_view c) {
   OutTextXY(x, y, c);
   MoveTo(x + TextWidth(c), y);
 }
+// Raised and lowered characters are set smaller, as type sets them: at the
+// font's design height (when the text is taller than that) and the text's
+// full width. Under the card pages' 1.5 and the constants page's 4/3 this
+// keeps a raised group clear of the line above and a lowered one of the
+// line below, and at the design height every stroke ends on a whole pixel,
+// so the digits' loops stay open.
+// One character with its base line `shift` pixels below the base line of a
+// text drawn at y (above it when negative), at the script size; the current
+// point then moves on by the character's width at that size, back to y.
+void PutScript(std::string_view c, int y, int shift) {
+  int mx = 0, dx = 0, my = 0, dy = 0;
+  GetUserCharSize(mx, dx, my, dy);
+  const int base = y + TextBaseLine() + shift;
+  const int x = GetX();
+  if (my > dy) SetUserCharSize(mx, dx, 1, 1);
+  OutTextXY(x, base - TextBaseLine(), c);
+  const int width = TextWidth(c);
+  SetUserCharSize(mx, dx, my, dy);
+  MoveTo(x + width, y);
+}
 }  // namespace
 
 void OutTextBold(std::int16_t x, std::int16_t y, std::string_view text) {
@@ -46,9 +66,7 @@ void OutTextScript(std::int16_t x, std::int16_t y, std::string_view text) {
     if (text[i] == '~' || text[i] == '_') {
       const int shift = text[i] == '~' ? -s : s;
       if (++i >= text.size()) break;
-      MoveTo(GetX(), GetY() + shift);
-      Put(One(text, i));
-      MoveTo(GetX(), y);
+      PutScript(One(text, i), y, shift);
     } else {
       Put(One(text, i));
     }

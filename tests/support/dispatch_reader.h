@@ -19,7 +19,11 @@ std::vector<std::string> DispatchedRegions(Poll poll, int work_polls, int passes
     if (x == 560 && y == 110) return "cell";
     if (x == 621 && y == 20) return "exit";
     if (x == 560 && y == 20) return "help";
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string place = "(";
+    place += std::to_string(x);
+    place += ", ";
+    place += std::to_string(y);
+    return place + ")";
   };
   std::vector<std::string> dispatched;
   for (int pass = 0; pass < passes; ++pass) {

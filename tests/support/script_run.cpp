@@ -71,7 +71,10 @@ ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options) {
   static std::map<std::string, int> runs;
   std::string name = TestDirName();
   const int n = ++runs[name];
-  if (n > 1) name += "-" + std::to_string(n);
+  if (n > 1) {
+    name += '-';
+    name += std::to_string(n);
+  }
   run.dir = fs::path(TABELOR_TEST_OUTPUT_DIR) / name;
   std::error_code ec;
   fs::remove_all(run.dir, ec);

@@ -16,6 +16,7 @@
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "support/program_run.h"
+#include "support/quiet_device.h"
 #include "support/script_device_base.h"
 
 namespace fuzz {
@@ -31,26 +32,11 @@ inline void QuietProgramOutput() {
 }
 
 // For targets that call the drawing and loading code directly: nothing to
-// poll, time is virtual, and an end of the process ends the run.
-class QuietDevice final : public platform::Device {
+// poll, no time passes, and an end of the process ends the run.
+class QuietDevice final : public ::QuietDevice {
  public:
-  bool HasDisplay() override { return true; }
-  bool HasPointer() override { return true; }
-  int GraphicsStartError() override { return 0; }
-  void SetScreenSource(platform::ScreenSource) override {}
-  void SetQuitHandler(platform::QuitHandler) override {}
-  void ScreenChanged() override {}
-  platform::PointerState ReadPointer() override { return {}; }
-  void SetPointer(int, int) override {}
-  void SetPointerWindow(int, int, int, int) override {}
-  bool KeyWaiting() override { return false; }
   int ReadKeyByte() override { program_run::EndRun(-1); }
-  platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
-  void Delay(unsigned ms) override { now_ += ms; }
   [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
-
- private:
-  std::uint64_t now_ = 0;
 };
 
 // The script device with its steps, ending the run instead of

@@ -15,19 +15,14 @@
 #include "app/pictures.h"
 #include "platform/device.h"
 #include "platform/sdl_device.h"
+#include "support/quiet_device.h"
 
 namespace bench {
 
 // Nothing to show; the left button goes down and up on every other read,
 // so that a wait for a click ends at once.
-class QuietDevice final : public platform::Device {
+class QuietDevice final : public ::QuietDevice {
  public:
-  bool HasDisplay() override { return true; }
-  bool HasPointer() override { return true; }
-  int GraphicsStartError() override { return 0; }
-  void SetScreenSource(platform::ScreenSource) override {}
-  void SetQuitHandler(platform::QuitHandler) override {}
-  void ScreenChanged() override {}
   platform::PointerState ReadPointer() override {
     platform::PointerState p;
     p.x = 600;
@@ -35,17 +30,10 @@ class QuietDevice final : public platform::Device {
     p.buttons = (++reads_ % 2) ? platform::kLeftButton : 0;
     return p;
   }
-  void SetPointer(int, int) override {}
-  void SetPointerWindow(int, int, int, int) override {}
-  bool KeyWaiting() override { return false; }
-  int ReadKeyByte() override { return 0; }
-  platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
-  void Delay(unsigned ms) override { now_ += ms; }
   [[noreturn]] void Exit(int status) override { std::exit(status); }
 
  private:
   unsigned long reads_ = 0;
-  std::uint64_t now_ = 0;
 };
 
 // Graphics started once, with the program's fonts and pictures (taken from

@@ -66,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   at += logo_size;
   WriteFile("tabelor.rys", data + at, size - at, true);
 
-  try {
-    LoadPictures();
-  } catch (const fuzz::ProgramEnded&) {
+  // A damaged picture ends the program, which ends the run with a status.
+  if (program_run::RunProgram(LoadPictures) != -1) {
     FreePictures();
     return 0;
   }

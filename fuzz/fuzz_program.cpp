@@ -50,7 +50,7 @@ std::vector<platform::KeyBytes> Keys() {
 
 const std::vector<Place> kPlaces = EveryScreensButtons();
 const std::vector<platform::KeyBytes> kKeys = Keys();
-constexpr unsigned kButtons[] = {platform::kLeftButton, platform::kRightButton, platform::kMiddleButton};
+constexpr std::uint8_t kButtons[] = {platform::kLeftButton, platform::kRightButton, platform::kMiddleButton};
 
 platform::ScriptStep Step(platform::StepKind kind) {
   platform::ScriptStep s;
@@ -133,7 +133,7 @@ std::vector<platform::ScriptStep> Decode(const std::uint8_t* data, std::size_t s
 // The steps as a script; a key the scripts cannot name (0xFF) is left out.
 void WriteScript(const char* path, const std::vector<platform::ScriptStep>& steps) {
   std::ofstream out(path);
-  out << platform::FormatScript(steps);
+  out << platform::FormatScript(platform::Script{steps, {}});
 }
 
 }  // namespace
@@ -151,9 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<platform::ScriptStep> steps = Decode(data, size);
   if (const char* path = std::getenv("TABELOR_FUZZ_SCRIPT")) WriteScript(path, steps);
   platform::InstallDevice(std::make_unique<fuzz::EndingScriptDevice>(std::move(steps)));
-  try {
-    ProgramMain();
-  } catch (const fuzz::ProgramEnded&) {
-  }
+  program_run::RunProgram(ProgramMain);
   return 0;
 }

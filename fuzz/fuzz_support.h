@@ -1,8 +1,8 @@
 // What the fuzz targets share: the program may end itself at any point (a
-// damaged picture, the exit icon, the end of its input); here that end comes
-// back to the target as an exception thrown by the device, so that one
-// process can run the program again and again and the sanitizers see every
-// buffer let go on the way out.
+// damaged picture, the exit icon, the end of its input); here that end ends
+// the run's thread (support/program_run.h), so that one process can run the
+// program again and again and the sanitizers see every buffer let go on the
+// way out.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +15,11 @@
 #include "platform/device.h"
 #include "platform/script.h"
 #include "platform/script_device.h"
+#include "support/program_run.h"
+#include "support/quiet_device.h"
+#include "support/script_device_base.h"
 
 namespace fuzz {
-
-struct ProgramEnded {
-  int status;
-};
 
 // The program's messages (start-up failures, damaged pictures, the exit
 // lines) would flood the fuzzer's log. The sanitizers write their reports
@@ -33,49 +32,26 @@ inline void QuietProgramOutput() {
 }
 
 // For targets that call the drawing and loading code directly: nothing to
-// poll, time is virtual, and an end of the process throws.
-class QuietDevice final : public platform::Device {
+// poll, no time passes, and an end of the process ends the run.
+class QuietDevice final : public ::QuietDevice {
  public:
-  bool HasDisplay() override { return true; }
-  bool HasPointer() override { return true; }
-  int GraphicsStartError() override { return 0; }
-  void SetScreenSource(platform::ScreenSource) override {}
-  void SetQuitHandler(platform::QuitHandler) override {}
-  void ScreenChanged() override {}
-  platform::PointerState ReadPointer() override { return {}; }
-  void SetPointer(int, int) override {}
-  void SetPointerWindow(int, int, int, int) override {}
-  bool KeyWaiting() override { return false; }
-  int ReadKeyByte() override { throw ProgramEnded{-1}; }
-  platform::KeyboardFlags ReadKeyboardFlags() override { return {}; }
-  void Delay(unsigned ms) override { now_ += ms; }
-  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
-
- private:
-  std::uint64_t now_ = 0;
+  int ReadKeyByte() override { program_run::EndRun(-1); }
+  [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 };
 
-// The script device with its steps, ending by an exception instead of
+// The script device with its steps, ending the run instead of
 // ending the process. A last step that the program always sees (a wait) is
 // added: once it has been taken, every step before it has been answered and
 // the next read of the device ends the run.
-class EndingScriptDevice final : public platform::Device {
+class EndingScriptDevice final : public ScriptDeviceBase {
  public:
   explicit EndingScriptDevice(std::vector<platform::ScriptStep> steps)
-      : inner_(WithLastStep(std::move(steps)), "fuzz", platform::ScriptDeviceOptions{}) {}
+      : ScriptDeviceBase(EndingWithAWait(std::move(steps)), "fuzz") {}
 
-  bool HasDisplay() override { return inner_.HasDisplay(); }
-  bool HasPointer() override { return inner_.HasPointer(); }
-  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
-  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
-  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
-  void ScreenChanged() override { inner_.ScreenChanged(); }
   platform::PointerState ReadPointer() override {
     EndWhenDone();
     return inner_.ReadPointer();
   }
-  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
   bool KeyWaiting() override {
     EndWhenDone();
     return inner_.KeyWaiting();
@@ -91,22 +67,12 @@ class EndingScriptDevice final : public platform::Device {
     EndWhenDone();
     return inner_.ReadKeyboardFlags();
   }
-  void Delay(unsigned ms) override { inner_.Delay(ms); }
-  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+  [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 
  private:
-  static std::vector<platform::ScriptStep> WithLastStep(std::vector<platform::ScriptStep> steps) {
-    platform::ScriptStep last;
-    last.kind = platform::StepKind::Wait;
-    last.milliseconds = 1;
-    steps.push_back(last);
-    return steps;
-  }
   void EndWhenDone() {
-    if (inner_.StepsLeft() == 0) throw ProgramEnded{-2};
+    if (inner_.StepsLeft() == 0) program_run::EndRun(-2);
   }
-
-  platform::ScriptDevice inner_;
 };
 
 }  // namespace fuzz

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/graph.h"
-#include "fake_device.h"
+#include "support/scripted_user.h"
 #include "ui/bevel.h"
 
 namespace {
@@ -134,11 +134,11 @@ TEST(AnimateButtonTest, PressThenReleaseRestoresTheButtonExactly) {
 }
 
 TEST(AnimateButtonTest, AClickPressesForOneHundredMillisecondsThenReleases) {
-  FakeDevice& device = InstallFakeDevice();
+  ScriptedUser& device = InstallScriptedUser();
   ButtonWithContent(1);
   const Grid before = Actual();
   AnimateButton(X1, Y1, X2, Y2, 1, 2);
-  EXPECT_EQ(device.now, 100u);
+  EXPECT_EQ(device.Now(), 100u);
   EXPECT_EQ(Actual(), before);
 }
 

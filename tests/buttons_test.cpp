@@ -4,12 +4,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/graph.h"
 #include "app/mouse.h"
 #include "support/hit_cases.h"
-#include "support/pointer_sequence.h"
+#include "support/scripted_user.h"
 #include "support/screen.h"
 #include "ui/bevel.h"
 #include "ui/buttons.h"
@@ -41,9 +42,12 @@ constexpr std::array<ButtonRect, 4> kRow = {{
     {0, 0, 0, 0},
 }};
 
+// The left button is down at `pressed_at` when the press is tracked; the
+// steps follow.
 struct Pressing {
   const char* what;
-  std::vector<PointerSequence::Phase> phases;
+  std::string pressed_at;
+  std::vector<std::string> steps;
   std::int16_t first_drawn;
   int found;
   bool first_sunk, second_sunk;  // while held over each
@@ -51,38 +55,33 @@ struct Pressing {
 
 TEST(ButtonsTest, ThePressFollowsTheCursorAndTheReleaseChooses) {
   const Pressing cases[] = {
-      {"released where pressed", {{110, 110, 1, 30}, {110, 110, 0, 1}}, 1, 1, true, false},
-      {"dragged to the next one", {{110, 110, 1, 30}, {150, 110, 1, 30}, {150, 110, 0, 1}}, 1, 2, true, true},
-      {"dragged off both", {{110, 110, 1, 30}, {300, 300, 1, 30}, {300, 300, 0, 1}}, 1, 0, true, false},
-      {"the first is never drawn",
-       {{110, 110, 1, 30}, {150, 110, 1, 30}, {110, 110, 1, 30}, {110, 110, 0, 1}},
-       2,
-       1,
-       false,
-       true},
+      {"released where pressed", "110 110", {"release left"}, 1, 1, true, false},
+      {"dragged to the next one", "110 110", {"move 150 110", "release left"}, 1, 2, true, true},
+      {"dragged off both", "110 110", {"move 300 300", "release left"}, 1, 0, true, false},
+      {"the first is never drawn", "110 110", {"move 150 110", "move 110 110", "release left"}, 2, 1, false, true},
       // The right button joining in ends the press like a release.
-      {"right during left", {{150, 110, 1, 30}, {150, 110, 3, 1}}, 1, 2, false, true},
+      {"right during left", "150 110", {"press right"}, 1, 2, false, true},
   };
   for (const Pressing& c : cases) {
     SCOPED_TRACE(c.what);
-    auto owned = std::make_unique<PointerSequence>();
-    PointerSequence& user = *owned;
-    platform::InstallDevice(std::move(owned));
+    std::string script = Steps({"move " + c.pressed_at, "press left"});
+    for (const std::string& step : c.steps) script += step + "\n";
+    ScriptedUser& user = InstallScriptedUser(script);
     SetGraphMode(VGAHi);
     InitMouse(0, 0);
     ShowMouse();
     for (std::size_t i = 1; i <= 2; ++i) DrawBevel(kRow[i].x1, kRow[i].y1, kRow[i].x2, kRow[i].y2, 1, 0, 1);
     const Picture released = Snapshot();
-    user.phases = c.phases;
+    user.TakeSteps(2);
     bool sunk[3] = {false, false, false};
-    user.watch = [&](std::size_t) {
+    user.on_poll = [&](std::size_t) {
       // A sunk button has a dark grey top edge.
       for (std::size_t i = 1; i <= 2; ++i) {
         if (At(Snapshot(), kRow[i].x1 + 5, kRow[i].y1) == DarkGray) sunk[i] = true;
       }
     };
     EXPECT_EQ(TrackPress(kRow, TableEnd::AnyZero, c.first_drawn, 1), c.found);
-    user.watch = nullptr;
+    user.on_poll = nullptr;
     EXPECT_EQ(sunk[1], c.first_sunk);
     EXPECT_EQ(sunk[2], c.second_sunk);
     EXPECT_EQ(Snapshot(), released) << "every button is drawn released again";

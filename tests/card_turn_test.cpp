@@ -14,9 +14,8 @@
 #include "app/mouse.h"
 #include "app/state.h"
 #include "card/card.h"
-#include "fake_device.h"
 #include "support/hit_cases.h"
-#include "support/pointer_sequence.h"
+#include "support/scripted_user.h"
 #include "support/screen.h"
 
 namespace {
@@ -32,29 +31,36 @@ bool SameArea(const Picture& a, const Picture& b, int x1, int y1, int x2, int y2
 
 // A user who clicks the right page's corner, then the left page's, then
 // "Wroc", each click once the card has settled. The screen is recorded at
-// every pause and when each phase of the pointer begins.
-class TurningUser : public PointerSequence {
- public:
-  TurningUser() {
-    phases = {
-        {320, 300, 0, 50},  // the card is open
-        {618, 439, 1, 50}, {618, 439, 0, 50}, {320, 300, 0, 50},  // forward
-        {21, 439, 1, 50},  {21, 439, 0, 50},  {320, 300, 0, 50},  // back
-        {592, 466, 1, 50}, {592, 466, 0, 50},                     // "Wroc"
-    };
-    watch = [this](std::size_t phase) {
-      if (at_phase.size() == phase) at_phase.push_back(Snapshot());
-    };
-  }
-  enum { Opened = 1, Landed = 3, Back = 6 };
+// every pause and as each step is taken, before the program answers it.
+struct TurningUser {
+  static constexpr const char* kSteps[] = {
+      "move 320 300",                                                // the card is open
+      "move 618 439", "press left", "release left", "move 320 300",  // forward
+      "move 21 439",  "press left", "release left", "move 320 300",  // back
+      "move 592 466", "press left", "release left",                  // "Wroc"
+  };
+  // The screen as these steps were taken: on the way to the right
+  // corner, after the page has landed, after the page has come back.
+  enum { Opened = 2, Landed = 5, Back = 9 };
   std::vector<Picture> frames;
   std::vector<unsigned> pauses;
-  std::vector<Picture> at_phase;  // the screen as each phase began
+  std::vector<Picture> at_step;  // the screen as each step was taken (0: none yet)
 
-  void Delay(unsigned ms) override {
-    FakeDevice::Delay(ms);
-    pauses.push_back(ms);
-    frames.push_back(Snapshot());
+  ScriptedUser& device;
+
+  TurningUser() : device(InstallScriptedUser(Script())) {
+    device.on_poll = [this](std::size_t steps) {
+      if (at_step.size() == steps) at_step.push_back(Snapshot());
+    };
+    device.on_delay = [this](unsigned ms) {
+      pauses.push_back(ms);
+      frames.push_back(Snapshot());
+    };
+  }
+  static std::string Script() {
+    std::string script;
+    for (const char* step : kSteps) script += std::string(step) + "\n";
+    return script;
   }
 };
 
@@ -111,9 +117,7 @@ void ExpectSheet(const Picture& frame, const Picture& under, Sheet s, int f) {
 }
 
 TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThreeFrames) {
-  auto owned = std::make_unique<TurningUser>();
-  TurningUser& user = *owned;
-  platform::InstallDevice(std::move(owned));
+  TurningUser user;
   SetGraphMode(VGAHi);
   RegisterBGIfont(SmallFontObject());
   RegisterBGIfont(SimplexFontObject());
@@ -122,15 +126,15 @@ TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThre
   ShowMouse();
   Selection = 26;
   ShowElementCard();
-  ASSERT_EQ(user.at_phase.size(), user.phases.size());
+  ASSERT_EQ(user.at_step.size(), std::size(TurningUser::kSteps) + 1);
   EXPECT_EQ(Selection, 26);
   EXPECT_TRUE(MouseCursorShown());
   ASSERT_EQ(user.frames.size(), 206u);
   for (unsigned ms : user.pauses) EXPECT_EQ(ms, 5u);
 
   auto frame = [&](int f) -> const Picture& { return user.frames[static_cast<std::size_t>(f)]; };
-  const Picture& pages12 = user.at_phase[TurningUser::Opened];
-  const Picture& pages34 = user.at_phase[TurningUser::Landed];
+  const Picture& pages12 = user.at_step[TurningUser::Opened];
+  const Picture& pages34 = user.at_step[TurningUser::Landed];
   const Picture under_forward = WithoutCorner(pages12, 608);
   for (int f = 0; f < 52; ++f) ExpectSheet(frame(f), under_forward, {628 - 6 * f, f + 1}, f);
   for (int f = 52; f < 103; ++f) {
@@ -154,7 +158,7 @@ TEST(CardTurnTest, TurningForwardAndBackShowsTheSheetSwingingInOneHundredAndThre
     ExpectSheet(frame(103 + f), under_back, {324 + 6 * (f - 52), 53 - (f - 52)}, f);
   }
   // Back to pages 1-2, pixel for pixel.
-  EXPECT_EQ(user.at_phase[TurningUser::Back], pages12);
+  EXPECT_EQ(user.at_step[TurningUser::Back], pages12);
 }
 
 TEST(CardButtonAtTest, FindsTheButtonUnderTheCursorBoundsIncluded) {

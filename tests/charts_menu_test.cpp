@@ -15,9 +15,8 @@
 #include "app/state.h"
 #include "charts/chart_menu.h"
 #include "charts/property_charts.h"
-#include "fake_device.h"
+#include "support/scripted_user.h"
 #include "support/hit_cases.h"
-#include "support/pointer_sequence.h"
 #include "support/screen.h"
 #include "support/script_run.h"
 
@@ -45,7 +44,7 @@ TEST(ChartMenuTest, HitFindsTheButtonUnderTheCursorEdgesIncluded) {
 }
 
 TEST(ChartMenuTest, EveryDrawingRoutineShowsTheCursorAgain) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   SetGraphMode(VGAHi);
   InitMouse(0, 0);
   ShowMouse();
@@ -236,23 +235,20 @@ bool chart_seen_before_back = false;
 // The chart icon lies over the menu's first button, so a left press still
 // down when the menu opens would otherwise choose the atomic-mass chart.
 TEST(ChartMenuTest, APressStillDownWhenTheMenuOpensIsNoChoice) {
-  auto device = std::make_unique<PointerSequence>();
-  PointerSequence& seq = *device;
-  platform::InstallDevice(std::move(device));
-  seq.phases = {
-      {144, 20, 1, 200},  // the opening press, still held
-      {144, 20, 0, 200},
-      {559, 37, 1, 200},  // a click on "Powrót do układu"
-      {559, 37, 0, 1},
-  };
+  ScriptedUser& user = InstallScriptedUser(Steps({
+      "move 144 20", "press left",  // the opening press, still held when the menu opens
+      "release left",
+      "move 559 37", "press left", "release left",  // a click on "Powrót do układu"
+  }));
   chart_seen_before_back = false;
-  seq.watch = [](std::size_t phase) {
+  user.on_poll = [](std::size_t steps) {
     // The mass chart's vertical axis is white.
-    if (phase < 3 && FrameBuffer()[250 * kScreenWidth + 100] == White) chart_seen_before_back = true;
+    if (steps < 6 && FrameBuffer()[250 * kScreenWidth + 100] == White) chart_seen_before_back = true;
   };
   SetGraphMode(VGAHi);
   InitMouse(0, 0);
   ShowMouse();
+  user.TakeSteps(2);
   Selection = kIconCharts;
   ChartMenu();
   EXPECT_FALSE(chart_seen_before_back);

@@ -17,7 +17,7 @@
 #include "app/program.h"
 #include "platform/runtime.h"
 #include "build_info.h"
-#include "fake_device.h"
+#include "support/scripted_user.h"
 #include "platform/sdl_device.h"
 #include "support/screen.h"
 #include "support/script_run.h"
@@ -114,25 +114,20 @@ TEST(ExitQuestionTest, AClickBesideTheButtonsAnswersNothing) {
   EXPECT_EQ(LoadShot(run.dir / "still.png").pixels, LoadShot(run.dir / "question.png").pixels);
 }
 
-// Ends the process as the real devices do, after telling what the program
-// left behind: keys still waiting, graphics, the text mode, the pictures.
-class ExitReportingDevice : public FakeDevice {
- public:
-  [[noreturn]] void Exit(int status) override {
-    std::fprintf(stderr, "keys=%d graphics=%d mode=%u icons=%zu title=%zu logo=%zu\n", KeyWaiting() ? 1 : 0,
-                 GraphicsActive() ? 1 : 0, static_cast<unsigned>(LastMode), IconImages[16].capacity(),
-                 TitleImage.capacity(), LogoImage.capacity());
-    std::fflush(stderr);
-    std::exit(status);
-  }
-};
-
 using ShutdownDeathTest = ::testing::Test;
 
 [[noreturn]] void ShutDownWithEverythingHeld() {
-  auto device = std::make_unique<ExitReportingDevice>();
-  device->keys = {'a', 0, 30, 13};
-  platform::InstallDevice(std::move(device));
+  // Three keys typed and not yet read.
+  ScriptedUser& user = InstallScriptedUser("key a\nkey alt+a\nkey Enter\n");
+  user.TakeSteps(3);
+  // As the process ends: what the program left behind (keys still waiting,
+  // graphics, the text mode, the pictures).
+  user.on_exit = [&user](int) {
+    std::fprintf(stderr, "keys=%d graphics=%d mode=%u icons=%zu title=%zu logo=%zu\n", user.KeyWaiting() ? 1 : 0,
+                 GraphicsActive() ? 1 : 0, static_cast<unsigned>(LastMode), IconImages[16].capacity(),
+                 TitleImage.capacity(), LogoImage.capacity());
+    std::fflush(stderr);
+  };
   EndProcessThroughDevice();
   // The console's lines go where the test can read them.
   dup2(2, 1);

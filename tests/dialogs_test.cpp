@@ -15,6 +15,7 @@
 #include "base/mazovia.h"
 #include "app/mouse.h"
 #include "fake_device.h"
+#include "support/scripted_user.h"
 #include "support/screen.h"
 #include "ui/dialogs.h"
 #include "ui/markup.h"
@@ -29,6 +30,8 @@ struct Action {
   int x = 0, y = 0;
 };
 
+// A fake rather than the scripted user: a tap shows the button down for a
+// single poll, which no script step can do.
 class PointerDevice : public FakeDevice {
  public:
   std::vector<Action> actions;
@@ -361,7 +364,7 @@ TEST_F(DialogsTest, SettingsLeftBehind) {
 }
 
 TEST_F(DialogsTest, PromptBoxDrawsTheFrameAndTwoLines) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   DrawPromptBox(200, 180, 440, 300, "Podaj nazwę"_mz, "szukanego pierwiastka:", "", 6);
   const Picture p = Snapshot();
   const Rect box = {200, 180, 440, 300};  // W 240, H 120
@@ -374,7 +377,7 @@ TEST_F(DialogsTest, PromptBoxDrawsTheFrameAndTwoLines) {
 }
 
 TEST_F(DialogsTest, PromptBoxWithAGapInItsLinesDrawsNoLine) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   const Rect box = {190, 175, 450, 305};
   for (auto lines : {std::vector<std::string_view>{"", "druga", ""}, {"pierwsza", "", "trzecia"}}) {
     DrawPromptBox(190, 175, 450, 305, lines[0], lines[1], lines[2], 6);

@@ -1,9 +1,11 @@
-// A device for unit tests: the pointer and keys are set by the test, time
-// is virtual, and nothing is shown.
+// A device for the few unit tests that need what a script cannot say (one
+// pointer state a read, raw key bytes): the pointer and keys are set by the
+// test, time is virtual, and nothing is shown. Everything else gives its
+// input through support/scripted_user.h.
 #pragma once
 
 #include <deque>
-#include <memory>
+#include <cstdlib>
 
 #include "platform/device.h"
 
@@ -39,11 +41,3 @@ class FakeDevice : public platform::Device {
   void Delay(unsigned ms) override { now += ms; }
   [[noreturn]] void Exit(int status) override { std::exit(status); }
 };
-
-// Installs a fresh fake device and returns it (owned by the device slot).
-inline FakeDevice& InstallFakeDevice() {
-  auto device = std::make_unique<FakeDevice>();
-  FakeDevice& ref = *device;
-  platform::InstallDevice(std::move(device));
-  return ref;
-}

@@ -1,7 +1,7 @@
 // The clickable rectangles of the table screen and the search through them.
 #include <gtest/gtest.h>
 
-#include "fake_device.h"
+#include "support/scripted_user.h"
 #include "support/hit_cases.h"
 #include "table/hot_regions.h"
 

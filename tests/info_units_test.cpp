@@ -19,6 +19,7 @@
 #include "app/mouse.h"
 #include "app/screen.h"
 #include "fake_device.h"
+#include "support/scripted_user.h"
 #include "info_polish_glyphs.h"
 #include "info/constants_page.h"
 #include "info/help_screen.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+// A fake rather than the scripted user, which takes a step only once the
+// program has polled many times: these tests count the reads a wait takes.
 // A pointer that goes through the given states, one per read; `on_first_read`
 // runs at the first read, when the screen under test waits for the mouse.
 // Past the end it alternates left-down and up, so that any wait ends.
@@ -96,7 +99,7 @@ void BlankTextScreen() {
 }
 
 TEST(PolishTextGlyphsTest, LoadsTheEighteenLettersAndNothingElse) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   BlankTextScreen();
   // Neighbours of the Polish codes keep the code page's glyphs.
   const std::array<int, 6> others = {'A', 'z', 0x80, 0x8E, 0x93, 0xA8};
@@ -123,7 +126,7 @@ TEST(PolishTextGlyphsTest, LoadsTheEighteenLettersAndNothingElse) {
 }
 
 TEST(WriteCentredTest, StartsHalfTheLengthLeftOfTheColumnAndEndsTheLine) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   struct Case {
     int column, row;
     std::string_view text;

@@ -184,21 +184,39 @@ TEST(PlatformRunner, LongLinesAndLongScriptsAreRefusedNamingTheLine) {
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(PlatformRunner, ParsingTakesMemoryInProportionToTheScript) {
-  // Nearly the largest script there may be, all typed text, with a bad last
-  // line so that the program never starts: what it took is the parse's.
-  std::string script;
-  const std::string line = "type " + std::string(platform::kMaxScriptLineBytes - 5, 'x') + "\n";
-  while (script.size() + line.size() < platform::kMaxScriptBytes - 16) script += line;
-  script += "bogus\n";
+  // Nearly the largest script there may be, of one kind of line, with a bad
+  // last line so that the program never starts: what it took is the
+  // parse's. Typed text, where a step a character took a hundred times the
+  // script; clicks and short keys, where a step was ten times its line.
   const ScriptRun small = RunScript("bogus\n");
-  const ScriptRun big = RunScript(script);
-  ASSERT_EQ(big.status, 2) << big.err;
-  EXPECT_NE(big.err.find("unknown step \"bogus\""), std::string::npos) << big.err;
-  // A few times the script's 4 MiB at most, where a step for every
-  // character took a hundred times them.
-  const long script_kib = static_cast<long>(script.size() / 1024);
-  EXPECT_LT(big.max_rss_kib - small.max_rss_kib, 8 * script_kib) << big.max_rss_kib << " KiB against " << small.max_rss_kib;
+  for (const std::string& line : {"type " + std::string(platform::kMaxScriptLineBytes - 5, 'x') + "\n",
+                                 std::string("click 560 110\n"), std::string("click 1 2\n"), std::string("key a\n")}) {
+    std::string script;
+    while (script.size() + line.size() < platform::kMaxScriptBytes - 16) script += line;
+    script += "bogus\n";
+    const ScriptRun big = RunScript(script);
+    ASSERT_EQ(big.status, 2) << big.err;
+    EXPECT_NE(big.err.find("unknown step \"bogus\""), std::string::npos) << big.err;
+    const long script_kib = static_cast<long>(script.size() / 1024);
+    // The text read, and a step of 24 bytes a line: about 2.5 times the
+    // script for clicks, 5 for lines of "key a", the shortest there are.
+    // AddressSanitizer adds its shadow and keeps freed blocks a while.
+    EXPECT_LT(big.max_rss_kib - small.max_rss_kib, (kAddressSanitizer ? 16 : 6) * script_kib)
+        << line.substr(0, 12) << ": " << big.max_rss_kib << " KiB against " << small.max_rss_kib;
+  }
 }
 
 TEST(PlatformRunner, BadTextIsQuotedShortAndEscaped) {

@@ -35,7 +35,7 @@ platform::Screen FakeScreen() {
 ScriptDevice MakeDevice(const char* text, platform::ScriptDeviceOptions options = {}) {
   auto script = platform::ParseScript(text, "t.txt");
   EXPECT_EQ(script.error, "");
-  ScriptDevice device(std::move(script.steps), "t.txt", options);
+  ScriptDevice device(std::move(script), "t.txt", options);
   device.SetScreenSource(&FakeScreen);
   return device;
 }

@@ -41,21 +41,18 @@ TEST(PlatformScript, EachLineFormGivesItsSteps) {
   EXPECT_TRUE(s[7].left_shift && !s[7].right_shift);
   EXPECT_EQ(s[8].milliseconds, 250u);
   EXPECT_EQ(s[9].kind, StepKind::Shot);
-  EXPECT_EQ(s[9].file, "out/table.png");
+  EXPECT_EQ(script.Text(s[9]), "out/table.png");
   for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].line, static_cast<int>(i) + 1);
 }
 
-TEST(PlatformScript, ClickIsMovePressRelease) {
+TEST(PlatformScript, ClickIsOneStepWithItsPlace) {
+  // The device takes it as move, press and release (its own test).
   const auto script = ParseScript("click 100 200\n", "s.txt");
   ASSERT_EQ(script.error, "");
-  ASSERT_EQ(script.steps.size(), 3u);
-  EXPECT_EQ(script.steps[0].kind, StepKind::Move);
+  ASSERT_EQ(script.steps.size(), 1u);
+  EXPECT_EQ(script.steps[0].kind, StepKind::Click);
   EXPECT_EQ(script.steps[0].x, 100);
   EXPECT_EQ(script.steps[0].y, 200);
-  EXPECT_EQ(script.steps[1].kind, StepKind::Press);
-  EXPECT_EQ(script.steps[1].button, platform::kLeftButton);
-  EXPECT_EQ(script.steps[2].kind, StepKind::Release);
-  EXPECT_EQ(script.steps[2].button, platform::kLeftButton);
 }
 
 TEST(PlatformScript, TypeTakesTheRestOfTheLineAsIs) {
@@ -63,7 +60,7 @@ TEST(PlatformScript, TypeTakesTheRestOfTheLineAsIs) {
   ASSERT_EQ(script.error, "");
   ASSERT_EQ(script.steps.size(), 1u);
   EXPECT_EQ(script.steps[0].kind, StepKind::Type);
-  EXPECT_EQ(script.steps[0].text, "Fe  #1 x");
+  EXPECT_EQ(script.Text(script.steps[0]), "Fe  #1 x");
 }
 
 TEST(PlatformScript, CommentsBlankLinesAndLineEnds) {
@@ -130,7 +127,7 @@ TEST(PlatformScript, WrittenStepsReadBackAsTheSameSteps) {
   // One of each kind and of every way to name a key, as the recorder, the
   // soak test and the fuzzer write them.
   std::string text =
-      "move 12 -3\npress left\npress right\nrelease middle\ncaps on\ncaps off\n"
+      "move 12 -3\nclick 5 6\npress left\npress right\nrelease middle\ncaps on\ncaps off\n"
       "shift none\nshift left\nshift right\nshift both\nwait 250\nshot out/table.png\ntype Wod 1 #\n";
   for (int c = '!'; c < 127; ++c) text += std::string("key ") + static_cast<char>(c) + "\n";
   for (const char* name : {"space", "Enter", "Esc", "Backspace", "Tab", "Left", "Right", "Up", "Down", "Home", "End",
@@ -139,22 +136,24 @@ TEST(PlatformScript, WrittenStepsReadBackAsTheSameSteps) {
   }
   const auto first = ParseScript(text, "a.txt");
   ASSERT_EQ(first.error, "");
-  const std::string written = platform::FormatScript(first.steps);
+  const std::string written = platform::FormatScript(first);
   const auto again = ParseScript(written, "b.txt");
   ASSERT_EQ(again.error, "") << written;
   ASSERT_EQ(again.steps.size(), first.steps.size());
   for (std::size_t i = 0; i < first.steps.size(); ++i) {
     const auto& a = first.steps[i];
     const auto& b = again.steps[i];
-    EXPECT_EQ(platform::FormatStep(b), platform::FormatStep(a)) << "line " << a.line;
-    EXPECT_TRUE(a.kind == b.kind && a.x == b.x && a.y == b.y && a.button == b.button && a.key == b.key &&
-                a.on == b.on && a.left_shift == b.left_shift && a.right_shift == b.right_shift &&
-                a.milliseconds == b.milliseconds && a.file == b.file && a.text == b.text)
-        << "line " << a.line << ": " << platform::FormatStep(a);
+    const std::string a_line = platform::FormatStep(a, first.Text(a));
+    EXPECT_EQ(platform::FormatStep(b, again.Text(b)), a_line) << "line " << a.line;
+    const bool has_text = a.kind == StepKind::Type || a.kind == StepKind::Shot;
+    EXPECT_TRUE(a.kind == b.kind && (has_text || (a.x == b.x && a.y == b.y)) && a.button == b.button &&
+                a.key == b.key && a.on == b.on && a.left_shift == b.left_shift && a.right_shift == b.right_shift &&
+                a.milliseconds == b.milliseconds && first.Text(a) == again.Text(b))
+        << "line " << a.line << ": " << a_line;
   }
   // A byte no key name gives is left out rather than written as another key.
   platform::ScriptStep odd;
   odd.kind = StepKind::Key;
   odd.key = KeyBytes::Char(0xFF);
-  EXPECT_EQ(platform::FormatScript({odd}), "");
+  EXPECT_EQ(platform::FormatScript(platform::Script{{odd}, {}}), "");
 }

@@ -28,6 +28,9 @@ struct Key {
   bool rshift = false;  // right Shift
 };
 
+// A fake rather than the scripted user: it hands the editor raw key bytes
+// a script cannot type (a Mazovia letter's code), the keyboard state as of
+// each key, and notes what the editor waits for at each key it reads.
 class KeyDevice : public FakeDevice {
  public:
   std::deque<Key> script;

@@ -24,7 +24,7 @@ namespace {
 void InstallScript(const std::string& text) {
   platform::ParsedScript script = platform::ParseScript(text, "test");
   ASSERT_EQ(script.error, "");
-  platform::InstallDevice(std::make_unique<platform::ScriptDevice>(std::move(script.steps), "test",
+  platform::InstallDevice(std::make_unique<platform::ScriptDevice>(std::move(script), "test",
                                                                    platform::ScriptDeviceOptions{}));
 }
 

@@ -41,6 +41,8 @@
 #include "platform/script.h"
 #include "platform/script_device.h"
 #include "table/hot_regions.h"
+#include "support/program_run.h"
+#include "support/script_device_base.h"
 #include "support/screen_buttons.h"
 #include "table/table_screen.h"
 
@@ -48,10 +50,6 @@ namespace {
 
 using platform::ScriptStep;
 using platform::StepKind;
-
-struct ProgramEnded {
-  int status;
-};
 
 using Place = ScreenPlace;
 
@@ -103,7 +101,7 @@ class StepMaker {
   static ScriptStep Button(StepKind kind, unsigned button) {
     ScriptStep s;
     s.kind = kind;
-    s.button = button;
+    s.button = static_cast<std::uint8_t>(button);
     return s;
   }
   static ScriptStep Key(platform::KeyBytes key) {
@@ -172,7 +170,7 @@ class StepMaker {
     } else if (kind < 98) {
       ScriptStep wait;
       wait.kind = StepKind::Wait;
-      wait.milliseconds = static_cast<std::uint64_t>(Below(300));
+      wait.milliseconds = static_cast<std::uint32_t>(Below(300));
       steps.push_back(wait);
     } else {
       ScriptStep caps;
@@ -207,15 +205,15 @@ std::filesystem::path OutputDir() {
   return dir;
 }
 
-// The script device with the soak's steps, which ends the program by an
-// exception (the program is run again in the same process) and looks at the
+// The script device with the soak's steps, which ends the program's run
+// (the program is run again in the same process) and looks at the
 // screen whenever the main loop comes round. The main loop is the one
 // place that asks whether a key waits: it drops the keys on every pass.
-class SoakDevice final : public platform::Device {
+class SoakDevice final : public ScriptDeviceBase {
  public:
   SoakDevice(std::vector<ScriptStep> steps, std::size_t first_step, const std::vector<std::size_t>& drag_offs,
              Findings& findings)
-      : inner_(WithLastStep(std::move(steps)), "soak", platform::ScriptDeviceOptions{}),
+      : ScriptDeviceBase(EndingWithAWait(std::move(steps)), "soak"),
         first_step_(first_step),
         drag_offs_(drag_offs),
         findings_(findings),
@@ -223,18 +221,10 @@ class SoakDevice final : public platform::Device {
 
   std::size_t StepsTaken() const { return total_ - inner_.StepsLeft(); }
 
-  bool HasDisplay() override { return inner_.HasDisplay(); }
-  bool HasPointer() override { return inner_.HasPointer(); }
-  int GraphicsStartError() override { return inner_.GraphicsStartError(); }
-  void SetScreenSource(platform::ScreenSource source) override { inner_.SetScreenSource(source); }
-  void SetQuitHandler(platform::QuitHandler handler) override { inner_.SetQuitHandler(handler); }
-  void ScreenChanged() override { inner_.ScreenChanged(); }
   platform::PointerState ReadPointer() override {
     Polled();
     return Watched([this] { return inner_.ReadPointer(); });
   }
-  void SetPointer(int x, int y) override { inner_.SetPointer(x, y); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override { inner_.SetPointerWindow(x1, y1, x2, y2); }
   bool KeyWaiting() override {
     Polled();
     if (GraphicsActive() && inner_.StepsLeft() != checked_at_) {
@@ -252,19 +242,9 @@ class SoakDevice final : public platform::Device {
     Polled();
     return Watched([this] { return inner_.ReadKeyboardFlags(); });
   }
-  void Delay(unsigned ms) override { inner_.Delay(ms); }
-  [[noreturn]] void Exit(int status) override { throw ProgramEnded{status}; }
+  [[noreturn]] void Exit(int status) override { program_run::EndRun(status); }
 
  private:
-  // The last step is one the program always sees; once taken, every step
-  // before it has been answered.
-  static std::vector<ScriptStep> WithLastStep(std::vector<ScriptStep> steps) {
-    ScriptStep last;
-    last.kind = StepKind::Wait;
-    last.milliseconds = 1;
-    steps.push_back(last);
-    return steps;
-  }
 
   // A poll of the script device, which may take steps. When it takes the
   // press of a drag off a button, the program has not seen it yet: the
@@ -293,7 +273,7 @@ class SoakDevice final : public platform::Device {
   }
 
   void Polled() {
-    if (inner_.StepsLeft() == 0) throw ProgramEnded{-1};
+    if (inner_.StepsLeft() == 0) program_run::EndRun(-1);
     // A program that keeps changing what it shows never settles down to
     // take the next step: that is a hang.
     if (inner_.StepsLeft() != polled_at_) {
@@ -309,7 +289,7 @@ class SoakDevice final : public platform::Device {
     findings_.first_failure = "after step " + std::to_string(step) + ": " + what;
     std::string error;
     platform::WriteScreenPng((OutputDir() / "failure.png").string(), CurrentScreen(), error);
-    throw ProgramEnded{-3};
+    program_run::EndRun(-3);
   }
 
   void CheckMainLoop() {
@@ -348,7 +328,6 @@ class SoakDevice final : public platform::Device {
            std::to_string(first % kScreenWidth) + ", " + std::to_string(first / kScreenWidth) + ")";
   }
 
-  platform::ScriptDevice inner_;
   std::size_t first_step_;
   const std::vector<std::size_t>& drag_offs_;
   std::vector<std::uint8_t> before_drag_;
@@ -372,8 +351,9 @@ void WriteScript(const std::filesystem::path& path, const std::vector<ScriptStep
   to = std::min(to, steps.size());
   from = std::min(from, to);
   std::ofstream out(path);
-  out << platform::FormatScript(std::vector<ScriptStep>(steps.begin() + static_cast<std::ptrdiff_t>(from),
-                                                        steps.begin() + static_cast<std::ptrdiff_t>(to)));
+  out << platform::FormatScript(platform::Script{std::vector<ScriptStep>(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                         steps.begin() + static_cast<std::ptrdiff_t>(to)),
+                                                {}});
 }
 
 TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {
@@ -393,12 +373,7 @@ TEST(SoakTest, RandomStepsOverEveryScreenKeepTheMainLoopsPromises) {
         findings);
     SoakDevice& device = *owned;
     platform::InstallDevice(std::move(owned));
-    int status = -1;
-    try {
-      ProgramMain();
-    } catch (const ProgramEnded& end) {
-      status = end.status;
-    }
+    const int status = program_run::RunProgram(ProgramMain);
     const std::size_t taken = device.StepsTaken();
     if (status >= 0) {
       // The program ended itself: only through the question box's "Tak".

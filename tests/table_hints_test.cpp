@@ -21,7 +21,7 @@ struct TextSize {
   int w, h;
 };
 TextSize SizeOf(std::string_view text) {
-  InstallFakeDevice();
+  InstallScriptedUser();
   SetGraphMode(VGAHi);
   EXPECT_EQ(RegisterBGIfont(SmallFontObject()), SmallFont);
   SetTextStyle(SmallFont, HorizDir, 4);

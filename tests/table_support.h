@@ -14,7 +14,7 @@
 #include "app/fonts.h"
 #include "app/graph.h"
 #include "app/state.h"
-#include "fake_device.h"
+#include "support/scripted_user.h"
 #include "support/screen.h"
 #include "support/script_run.h"
 #include "table/hot_regions.h"
@@ -37,7 +37,7 @@ inline void ClearOverlayFlags() {
 class DrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InstallFakeDevice();
+    InstallScriptedUser();
     SetGraphMode(VGAHi);
     ASSERT_EQ(RegisterBGIfont(SmallFontObject()), SmallFont);
     SetFlags(true, false, false);

@@ -25,7 +25,7 @@
 #include "charts/chart_menu.h"
 #include "charts/property_charts.h"
 #include "data/elements.h"
-#include "fake_device.h"
+#include "support/scripted_user.h"
 #include "info/about_box.h"
 #include "info/constants_page.h"
 #include "search/search_dialogs.h"
@@ -93,60 +93,10 @@ bool Intended(const Pair& p) {
   return lower.y - upper.y == 10 && kLegendLines.count({upper.text, lower.text}) == 1;
 }
 
-// A device on which each modal screen, once drawn, has its texts checked
-// (at its first poll of the pointer or the keyboard) and is then answered:
-// a click at `answer_x`, `answer_y`, or the Esc key.
-class AnsweringDevice : public FakeDevice {
- public:
-  std::function<void()> on_drawn;
-  int answer_x = 0, answer_y = 0;
-  bool answer_with_escape = false;
-
-  platform::PointerState ReadPointer() override {
-    Settled();
-    if (++polls_ > 100000) {
-      std::fputs("text_ink_test: a screen did not take its answer\n", stderr);
-      std::exit(3);
-    }
-    if (!answer_with_escape && polls_ > 2) {
-      pointer.x = answer_x;
-      pointer.y = answer_y;
-      // Down for a few polls, then up.
-      pointer.buttons = polls_ < 40 ? 1u : 0u;
-    }
-    return pointer;
-  }
-  bool KeyWaiting() override {
-    Settled();
-    return FakeDevice::KeyWaiting();
-  }
-  int ReadKeyByte() override {
-    Settled();
-    return FakeDevice::ReadKeyByte();
-  }
-  void Arm() {
-    polls_ = 0;
-    armed_ = true;
-    pointer.buttons = 0;
-  }
-
- private:
-  void Settled() {
-    if (!armed_) return;
-    armed_ = false;
-    if (on_drawn) on_drawn();
-    if (answer_with_escape) keys.push_back(27);
-  }
-  int polls_ = 0;
-  bool armed_ = false;
-};
-
 class TextInkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto owned = std::make_unique<AnsweringDevice>();
-    device_ = owned.get();
-    platform::InstallDevice(std::move(owned));
+    InstallScriptedUser();
     SetGraphMode(VGAHi);
     RegisterBGIfont(SmallFontObject());
     RegisterBGIfont(SimplexFontObject());
@@ -168,15 +118,19 @@ class TextInkTest : public ::testing::Test {
     RecordTextInk(true);
   }
 
-  // Runs a modal screen, checking it once it is drawn.
-  void CheckModal(const std::string& where, const std::function<void()>& show, int x, int y, bool escape = false) {
-    device_->on_drawn = [&] { Check(where); };
-    device_->answer_x = x;
-    device_->answer_y = y;
-    device_->answer_with_escape = escape;
-    device_->Arm();
+  // Runs a modal screen, checking it once it is drawn (at its first poll),
+  // and answers it with the script's step.
+  void CheckModal(const std::string& where, const std::function<void()>& show, const std::string& answer) {
+    ScriptedUser& user = InstallScriptedUser(answer + "\n");
+    bool checked = false;
+    user.on_poll = [&](std::size_t) {
+      if (checked) return;
+      checked = true;
+      Check(where);
+    };
     show();
-    device_->on_drawn = nullptr;
+    user.on_poll = nullptr;
+    EXPECT_TRUE(checked) << where;
     RecordTextInk(true);
   }
 
@@ -184,7 +138,6 @@ class TextInkTest : public ::testing::Test {
     if (touching_ > 0) std::printf("touching pairs: %d\n", touching_);
   }
 
-  AnsweringDevice* device_ = nullptr;
   int touching_ = 0;
 };
 
@@ -254,14 +207,14 @@ TEST_F(TextInkTest, NoTwoTextsOfTheChartsTouch) {
 TEST_F(TextInkTest, NoTwoTextsOfTheInformationScreensAndDialogsTouch) {
   DrawTableScreen();
   RecordTextInk(true);
-  CheckModal("constants page", ShowConstantsPage, 580, 450);
-  CheckModal("About box", ShowAbout, 320, 357);
+  CheckModal("constants page", ShowConstantsPage, "click 580 450");
+  CheckModal("About box", ShowAbout, "click 320 357");
   CheckModal("exit question", [] { AskBox(0, 0, 0, 0, "Czy kończymy"_mz, "pracę?"_mz, "", "Tak", "Nie", 7); },
-             362, 274);
-  CheckModal("element not found", ReportElementNotFound, 320, 274);
-  CheckModal("search by number", SearchByNumber, 0, 0, true);
-  CheckModal("search by symbol", SearchBySymbol, 0, 0, true);
-  CheckModal("search by name", SearchByName, 0, 0, true);
+             "click 362 274");
+  CheckModal("element not found", ReportElementNotFound, "click 320 274");
+  CheckModal("search by number", SearchByNumber, "key Esc");
+  CheckModal("search by symbol", SearchBySymbol, "key Esc");
+  CheckModal("search by name", SearchByName, "key Esc");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   text = std::string();
 
   platform::InstallDevice(
-      std::make_unique<platform::ScriptDevice>(std::move(script.steps), command.script, command.device));
+      std::make_unique<platform::ScriptDevice>(std::move(script), command.script, command.device));
   platform::AcceptStopRequests();
   ProgramMain();
 }

@@ -34,7 +34,7 @@ inline constexpr std::uint8_t kScanF12 = 134;
 // The bytes one key press puts into the buffer.
 struct KeyBytes {
   std::array<std::uint8_t, 2> bytes{};
-  int count = 0;
+  std::uint8_t count = 0;
 
   static KeyBytes Char(std::uint8_t code) { return {{code, 0}, 1}; }
   static KeyBytes Extended(std::uint8_t scan) { return {{0, scan}, 2}; }

@@ -50,7 +50,7 @@ std::optional<unsigned> Button(std::string_view word) {
 
 class LineParser {
  public:
-  LineParser(std::vector<ScriptStep>& steps, int line) : steps_(steps), line_(line) {}
+  LineParser(Script& script, int line) : script_(script), line_(line) {}
 
   // Empty on success, else the message.
   std::string Parse(std::string_view text) {
@@ -83,10 +83,18 @@ class LineParser {
 
  private:
   ScriptStep& Add(StepKind kind) {
-    ScriptStep& step = steps_.emplace_back();
+    ScriptStep& step = script_.steps.emplace_back();
     step.kind = kind;
     step.line = line_;
     return step;
+  }
+
+  // A Type or Shot step with its text kept in the script's texts.
+  void AddText(StepKind kind, std::string_view text) {
+    ScriptStep& step = Add(kind);
+    step.x = static_cast<int>(script_.texts.size());
+    step.y = static_cast<int>(text.size());
+    script_.texts += text;
   }
 
   static std::string Usage(std::string_view command, std::string_view form) {
@@ -98,19 +106,16 @@ class LineParser {
     const auto x = Number<int>(args[0]);
     const auto y = Number<int>(args[1]);
     if (!x || !y) return Usage(command, "X Y (whole numbers)");
-    ScriptStep& move = Add(StepKind::Move);
+    // A click is one step here; the device takes it as three.
+    ScriptStep& move = Add(command == "click" ? StepKind::Click : StepKind::Move);
     move.x = *x;
     move.y = *y;
-    if (command == "click") {
-      Add(StepKind::Press).button = kLeftButton;
-      Add(StepKind::Release).button = kLeftButton;
-    }
     return {};
   }
 
   std::string PressRelease(std::string_view command, const std::vector<std::string_view>& args) {
     if (args.size() != 1 || !Button(args[0])) return Usage(command, "left|right|middle");
-    Add(command == "press" ? StepKind::Press : StepKind::Release).button = *Button(args[0]);
+    Add(command == "press" ? StepKind::Press : StepKind::Release).button = static_cast<std::uint8_t>(*Button(args[0]));
     return {};
   }
 
@@ -131,7 +136,7 @@ class LineParser {
       if (code < ' ' || code > '~') return "type: only printable ASCII characters can be typed";
     }
     // One step for the whole text: memory in proportion to the line.
-    Add(StepKind::Type).text = std::string(rest);
+    AddText(StepKind::Type, rest);
     return {};
   }
 
@@ -156,7 +161,7 @@ class LineParser {
     const auto ms = Number<std::uint64_t>(args[0]);
     // Bounded so that the virtual clock cannot wrap.
     if (!ms || *ms > std::numeric_limits<std::uint32_t>::max()) return Usage("wait", "MS (milliseconds, a whole number)");
-    Add(StepKind::Wait).milliseconds = *ms;
+    Add(StepKind::Wait).milliseconds = static_cast<std::uint32_t>(*ms);
     return {};
   }
 
@@ -164,11 +169,11 @@ class LineParser {
     if (args.size() != 1) return Usage("shot", "FILE.png");
     const std::string_view file = args[0];
     if (file.size() < 5 || file.substr(file.size() - 4) != ".png") return "shot: the file name must end in .png";
-    Add(StepKind::Shot).file = std::string(file);
+    AddText(StepKind::Shot, file);
     return {};
   }
 
-  std::vector<ScriptStep>& steps_;
+  Script& script_;
   int line_;
 };
 
@@ -176,6 +181,10 @@ class LineParser {
 
 ParsedScript ParseScript(std::string_view text, std::string_view name) {
   ParsedScript script;
+  // A line with a step is at least "key a" and its line end, and gives one
+  // step: room for them all at once, so that the steps are never copied
+  // while they grow (untouched room costs no memory).
+  script.steps.reserve(text.size() / 6 + 1);
   int line_number = 0;
   while (!text.empty()) {
     ++line_number;
@@ -185,10 +194,11 @@ ParsedScript ParseScript(std::string_view text, std::string_view name) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string message = line.size() > kMaxScriptLineBytes
                                     ? "line longer than " + std::to_string(kMaxScriptLineBytes) + " bytes"
-                                    : LineParser(script.steps, line_number).Parse(line);
+                                    : LineParser(script, line_number).Parse(line);
     if (!message.empty()) {
       script.error = std::string(name) + ":" + std::to_string(line_number) + ": " + message;
-      script.steps.clear();
+      script.steps = {};
+      script.texts = {};
       return script;
     }
   }
@@ -257,19 +267,20 @@ std::string QuoteScriptText(std::string_view text) {
 
 namespace platform {
 
-std::string FormatStep(const ScriptStep& step) {
+std::string FormatStep(const ScriptStep& step, std::string_view text) {
   const auto button = [](unsigned bit) {
     return bit == kLeftButton ? "left" : bit == kRightButton ? "right" : "middle";
   };
   switch (step.kind) {
     case StepKind::Move: return "move " + std::to_string(step.x) + " " + std::to_string(step.y);
+    case StepKind::Click: return "click " + std::to_string(step.x) + " " + std::to_string(step.y);
     case StepKind::Press: return std::string("press ") + button(step.button);
     case StepKind::Release: return std::string("release ") + button(step.button);
     case StepKind::Key: {
       const std::optional<std::string> name = KeyBytesName(step.key);
       return name ? "key " + *name : std::string();
     }
-    case StepKind::Type: return "type " + step.text;
+    case StepKind::Type: return "type " + std::string(text);
     case StepKind::Caps: return std::string("caps ") + (step.on ? "on" : "off");
     case StepKind::Shift:
       return std::string("shift ") + (step.left_shift && step.right_shift ? "both"
@@ -277,15 +288,15 @@ std::string FormatStep(const ScriptStep& step) {
                                       : step.right_shift                  ? "right"
                                                                           : "none");
     case StepKind::Wait: return "wait " + std::to_string(step.milliseconds);
-    case StepKind::Shot: return "shot " + step.file;
+    case StepKind::Shot: return "shot " + std::string(text);
   }
   return std::string();
 }
 
-std::string FormatScript(const std::vector<ScriptStep>& steps) {
+std::string FormatScript(const Script& script) {
   std::string text;
-  for (const ScriptStep& step : steps) {
-    const std::string line = FormatStep(step);
+  for (const ScriptStep& step : script.steps) {
+    const std::string line = FormatStep(step, script.Text(step));
     if (line.empty()) continue;
     text += line;
     text += '\n';

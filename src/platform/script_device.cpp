@@ -9,8 +9,8 @@
 
 namespace platform {
 
-ScriptDevice::ScriptDevice(std::vector<ScriptStep> steps, std::string name, ScriptDeviceOptions options)
-    : steps_(std::move(steps)), name_(std::move(name)), options_(options) {}
+ScriptDevice::ScriptDevice(Script script, std::string name, ScriptDeviceOptions options)
+    : script_(std::move(script)), name_(std::move(name)), options_(options) {}
 
 ScriptDevice::Snapshot ScriptDevice::Seen() const {
   Snapshot s;
@@ -43,26 +43,38 @@ void ScriptDevice::Poll() {
 
 void ScriptDevice::TakeStep() {
   for (;;) {
-    if (next_ >= steps_.size()) {
+    if (next_ >= script_.steps.size()) {
       std::fflush(stdout);
       std::fputs("tabelor-script: script ended while the program waits for input\n", stderr);
       std::exit(2);
     }
     const Snapshot before = Seen();
-    const ScriptStep& step = steps_[next_];
-    if (step.kind == StepKind::Type) {
-      // One key a step of the device, as if each had a line of its own.
-      queue_.RecordKey(KeyBytes::Char(static_cast<std::uint8_t>(step.text[typed_++])));
-      queue_.Take(PointerMapping{});
-      if (typed_ < step.text.size()) return;
-      typed_ = 0;
+    const ScriptStep& whole = script_.steps[next_];
+    const ScriptStep step = Part();
+    const std::size_t parts = whole.kind == StepKind::Click  ? 3
+                              : whole.kind == StepKind::Type ? static_cast<std::size_t>(whole.y)
+                                                             : 1;
+    if (++part_ >= parts) {
+      part_ = 0;
       ++next_;
-      return;
     }
-    ++next_;
     Apply(step);
-    if (!(Seen() == before)) return;
+    // Each key of a text is a step of its own, as if each had a line.
+    if (whole.kind == StepKind::Type || !(Seen() == before)) return;
   }
+}
+
+ScriptStep ScriptDevice::Part() const {
+  ScriptStep step = script_.steps[next_];
+  if (step.kind == StepKind::Click) {
+    static constexpr StepKind kClick[] = {StepKind::Move, StepKind::Press, StepKind::Release};
+    step.kind = kClick[part_];
+    step.button = static_cast<std::uint8_t>(kLeftButton);
+  } else if (step.kind == StepKind::Type) {
+    step.key = KeyBytes::Char(static_cast<std::uint8_t>(script_.Text(step)[part_]));
+    step.kind = StepKind::Key;
+  }
+  return step;
 }
 
 void ScriptDevice::Apply(const ScriptStep& step) {
@@ -75,7 +87,8 @@ void ScriptDevice::Apply(const ScriptStep& step) {
     case StepKind::Release: {
       const PointerState& p = queue_.Pointer();
       const unsigned held = queue_.RecordedButtons();
-      queue_.RecordPointer(p.x, p.y, step.kind == StepKind::Press ? held | step.button : held & ~step.button);
+      const unsigned button = step.button;
+      queue_.RecordPointer(p.x, p.y, step.kind == StepKind::Press ? held | button : held & ~button);
       queue_.Take(PointerMapping{});
       break;
     }
@@ -83,7 +96,8 @@ void ScriptDevice::Apply(const ScriptStep& step) {
       queue_.RecordKey(step.key);
       queue_.Take(PointerMapping{});
       break;
-    case StepKind::Type:  // taken a key at a time by TakeStep
+    case StepKind::Click:  // taken a part at a time
+    case StepKind::Type:
       break;
     case StepKind::Caps:
       flags_.caps_lock = step.on;
@@ -98,8 +112,9 @@ void ScriptDevice::Apply(const ScriptStep& step) {
     case StepKind::Shot: {
       std::string error;
       const Screen screen = source_ != nullptr ? source_() : Screen{};
-      if (!WriteScreenPng(step.file, screen, error)) {
-        Fail(name_ + ":" + std::to_string(step.line) + ": cannot write " + QuoteScriptText(step.file) + ": " + error);
+      const std::string file(script_.Text(step));
+      if (!WriteScreenPng(file, screen, error)) {
+        Fail(name_ + ":" + std::to_string(step.line) + ": cannot write " + QuoteScriptText(file) + ": " + error);
       }
       break;
     }

@@ -29,7 +29,7 @@ struct ScriptDeviceOptions {
 class ScriptDevice final : public Device {
  public:
   // `name` is the script's file name, for messages.
-  ScriptDevice(std::vector<ScriptStep> steps, std::string name, ScriptDeviceOptions options);
+  ScriptDevice(Script script, std::string name, ScriptDeviceOptions options);
 
   bool HasDisplay() override { return options_.has_display; }
   bool HasPointer() override { return options_.has_pointer; }
@@ -60,7 +60,7 @@ class ScriptDevice final : public Device {
   [[noreturn]] void Exit(int status) override;
 
   // Steps not taken yet.
-  std::size_t StepsLeft() const { return steps_.size() - next_; }
+  std::size_t StepsLeft() const { return script_.steps.size() - next_; }
 
  private:
   // What the program can see of the device.
@@ -82,13 +82,16 @@ class ScriptDevice final : public Device {
   // Takes the next step, and the ones after it while they change nothing
   // the program sees; ends the process when the script has no more.
   void TakeStep();
+  // The step the device takes next: a click's move, press or release, a
+  // key of a `type` step's text, or a step as it stands.
+  ScriptStep Part() const;
   void Apply(const ScriptStep& step);
   [[noreturn]] void Fail(const std::string& message);
 
-  std::vector<ScriptStep> steps_;
+  Script script_;
   std::size_t next_ = 0;
-  // Characters of a `type` step already typed.
-  std::size_t typed_ = 0;
+  // Parts of the next step already taken: a click's, a `type` step's keys.
+  std::size_t part_ = 0;
   std::string name_;
   ScriptDeviceOptions options_;
   ScreenSource source_ = nullptr;

@@ -46,7 +46,7 @@ void ScriptRecorder::Taken(const InputEvent& e, const PointerState& before, cons
   for (const unsigned bit : {kLeftButton, kRightButton, kMiddleButton}) {
     if ((after.buttons & bit) == (before.buttons & bit)) continue;
     step.kind = (after.buttons & bit) != 0 ? StepKind::Press : StepKind::Release;
-    step.button = bit;
+    step.button = static_cast<std::uint8_t>(bit);
     Write(step);
   }
   if (e.kind != InputEvent::Kind::Key || !key_kept) return;

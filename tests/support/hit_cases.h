@@ -6,20 +6,19 @@
 
 #include <initializer_list>
 
-#include "fake_device.h"
+#include "support/scripted_user.h"
 
 struct HitCase {
   int x, y;
   int found;  // 0: none
 };
 
-// `hit` reads the pointer of a fresh fake device, put at each case's place.
+// `hit` reads the pointer of a fresh device, put at each case's place.
 template <typename Hit>
 void ExpectHits(Hit hit, std::initializer_list<HitCase> cases) {
-  FakeDevice& device = InstallFakeDevice();
+  ScriptedUser& device = InstallScriptedUser();
   for (const HitCase& c : cases) {
-    device.pointer.x = c.x;
-    device.pointer.y = c.y;
+    device.SetPointer(c.x, c.y);
     EXPECT_EQ(static_cast<int>(hit()), c.found) << "at " << c.x << "," << c.y;
   }
 }

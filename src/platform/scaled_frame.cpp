@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -80,6 +84,10 @@ void ScaledFrame::Expand(const std::uint8_t* source, int source_width, const Pix
   if (to.Empty()) return;
   const bool whole_factor = area_.w % shown_width_ == 0;
   const int k = area_.w / shown_width_;
+  if (whole_factor && k == 2 && area_.h == 2 * shown_height_) {
+    ExpandTwice(source, source_width, r);
+    return;
+  }
   // A copy the compiler knows no output pixel overwrites.
   const std::array<std::uint32_t, 16> colours = colours_;
   int previous_row = -1;
@@ -118,6 +126,47 @@ void ScaledFrame::Expand(const std::uint8_t* source, int source_width, const Pix
     previous_row = sy;
     previous = out;
   }
+}
+
+void ScaledFrame::ExpandTwice(const std::uint8_t* source, int source_width, const PixelRect& r) {
+  const PixelRect to = InWindow(r);
+  const std::array<std::array<std::uint32_t, 4>, 256>& pairs = pairs_;
+  const std::uint32_t* colours = colours_.data();
+  const int n = r.w / 2;
+  [[maybe_unused]] bool streamed = false;
+  for (int y = 0; y < r.h; ++y) {
+    // Both window rows of a picture row are written at once: the second
+    // is no read of the first, and each pixel is looked up once.
+    std::uint32_t* top = pixels_ + static_cast<std::size_t>(to.y + 2 * y) * pitch_ + static_cast<std::size_t>(to.x);
+    std::uint32_t* bottom = top + pitch_;
+    const std::uint8_t* in = source + static_cast<std::size_t>(y) * static_cast<std::size_t>(source_width);
+#if defined(__SSE2__)
+    // The window's pixels are not read back here: stores that go around
+    // the cache spare the memory the reads of every line before writing it.
+    if (reinterpret_cast<std::uintptr_t>(top) % 16 == 0 && reinterpret_cast<std::uintptr_t>(bottom) % 16 == 0) {
+      for (int p = 0; p < n; ++p) {
+        const __m128i four = _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[(in[2 * p] & 15u) << 4 | (in[2 * p + 1] & 15u)].data()));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(top + 4 * p), four);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(bottom + 4 * p), four);
+      }
+      streamed = true;
+    } else
+#endif
+    for (int p = 0; p < n; ++p) {
+      const std::uint32_t* four = pairs[(in[2 * p] & 15u) << 4 | (in[2 * p + 1] & 15u)].data();
+      std::memcpy(top + 4 * p, four, 16);
+      std::memcpy(bottom + 4 * p, four, 16);
+    }
+    if (r.w % 2 != 0) {
+      const std::uint32_t c = colours[in[r.w - 1] & 15];
+      std::fill_n(top + 2 * (r.w - 1), 2, c);
+      std::fill_n(bottom + 2 * (r.w - 1), 2, c);
+    }
+  }
+#if defined(__SSE2__)
+  // The streamed stores are seen by others (the display) once fenced.
+  if (streamed) _mm_sfence();
+#endif
 }
 
 void ScaledFrame::Add(const PixelRect& window_rect) {

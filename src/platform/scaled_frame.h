@@ -41,6 +41,8 @@ class ScaledFrame {
   // Redraws the picture's rectangle r (picture pixels) from `source`, a
   // picture of the screen's width, into the window.
   void Expand(const std::uint8_t* source, int source_width, const PixelRect& r);
+  // Expand at twice the picture's size both ways, the common case.
+  void ExpandTwice(const std::uint8_t* source, int source_width, const PixelRect& r);
   // The rectangle of the window that shows the picture's rectangle r.
   PixelRect InWindow(const PixelRect& r) const;
   void Add(const PixelRect& window_rect);
@@ -53,7 +55,7 @@ class ScaledFrame {
   std::array<std::uint32_t, 16> colours_{};
   // The window's pixels for every pair of colour numbers side by side,
   // enlarged once or twice (the common factors).
-  std::array<std::array<std::uint32_t, 4>, 256> pairs_{};
+  alignas(16) std::array<std::array<std::uint32_t, 4>, 256> pairs_{};
   PixelRect area_;
   bool full_ = true;
 

@@ -50,6 +50,12 @@ class SdlDevice final : public Device {
     // AltGr keys' codes, none of which are composed, so it gives the input
     // method an empty table.
     setenv("XCOMPOSEFILE", "/dev/null", 1);
+    // SDL connects to the session's message bus at its start, for services
+    // (input methods, screen saver inhibition) the program does not use;
+    // where there is no session bus the bus library forks a helper to
+    // start one (a bus daemon that outlives the program). With no bus
+    // given, the program names one that does not exist.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 0);
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
   }
 

@@ -16,9 +16,10 @@ packages=(
 )
 for option in "$@"; do
   case "$option" in
-    # The window measurements, with the desktop periodic table they are
-    # compared with, and the profiler.
-    --bench) packages+=(xvfb x11-utils xdotool gperiodic valgrind libx11-dev libxdamage-dev) ;;
+    # The window measurements (the X tools above, with the desktop periodic
+    # table they are compared with, the profiler and the X headers of the
+    # screen watcher).
+    --bench) packages+=(gperiodic valgrind libx11-dev libxdamage-dev) ;;
     # The second compiler the tree is built and tested with.
     --clang) packages+=(clang) ;;
     # libFuzzer and its sanitizers come with clang.

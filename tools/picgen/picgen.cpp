@@ -142,7 +142,9 @@ int MakePng(const std::vector<std::string>& args) {
   }
   const picgen::Picture big = picgen::Enlarged(sheet, scale);
   std::string error;
-  if (!platform::WritePng(args[0], big.width, big.height, big.pixels, error)) return Fail(args[0] + ": cannot write (" + error + ")");
+  if (!platform::WritePng(args[0], big.width, big.height, big.pixels, error)) {
+    return Fail(args[0] + ": cannot write (" + error + ")");
+  }
   return 0;
 }
 

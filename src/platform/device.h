@@ -20,12 +20,14 @@ struct PointerState {
   int x = 0;
   int y = 0;
   unsigned buttons = 0;
+  friend bool operator==(const PointerState&, const PointerState&) = default;
 };
 
 struct KeyboardFlags {
   bool caps_lock = false;
   bool left_shift = false;
   bool right_shift = false;
+  friend bool operator==(const KeyboardFlags&, const KeyboardFlags&) = default;
 };
 
 enum class CursorShape { Arrow, TextCell };

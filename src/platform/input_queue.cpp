@@ -6,10 +6,6 @@ namespace {
 
 constexpr unsigned kAllButtons = kLeftButton | kRightButton | kMiddleButton;
 
-bool SameFlags(const KeyboardFlags& a, const KeyboardFlags& b) {
-  return a.caps_lock == b.caps_lock && a.left_shift == b.left_shift && a.right_shift == b.right_shift;
-}
-
 }  // namespace
 
 void InputQueue::Record(const InputEvent& e) {
@@ -51,7 +47,7 @@ unsigned InputQueue::ButtonsAfter(const InputEvent& e) const {
 bool InputQueue::Apply(const InputEvent& e, const PointerMapping& mapping) {
   const PointerState before = pointer_;
   const KeyboardFlags flags = FlagsAfter(e);
-  bool news = !SameFlags(flags, flags_);
+  bool news = flags != flags_;
   flags_ = flags;
   pointer_.buttons = ButtonsAfter(e);
   switch (e.kind) {
@@ -69,7 +65,7 @@ bool InputQueue::Apply(const InputEvent& e, const PointerMapping& mapping) {
     case InputEvent::Kind::Flags:
     case InputEvent::Kind::LetGo: break;
   }
-  return news || pointer_.x != before.x || pointer_.y != before.y || pointer_.buttons != before.buttons;
+  return news || pointer_ != before;
 }
 
 bool InputQueue::Take(const PointerMapping& mapping) {
@@ -80,7 +76,7 @@ bool InputQueue::Take(const PointerMapping& mapping) {
     // place it happened at stays with it.
     if (button_hold_ > 0) break;
     const bool buttons = ButtonsAfter(e) != pointer_.buttons;
-    if (!SameFlags(FlagsAfter(e), flags_) && (!keys_.empty() || polls_since_key_read_ < kFlagHoldPolls) &&
+    if (FlagsAfter(e) != flags_ && (!keys_.empty() || polls_since_key_read_ < kFlagHoldPolls) &&
         flag_waited_ < kFlagWaitPolls) {
       ++flag_waited_;
       break;

@@ -60,7 +60,7 @@ void ScriptDevice::TakeStep() {
     }
     Apply(step);
     // Each key of a text is a step of its own, as if each had a line.
-    if (whole.kind == StepKind::Type || !(Seen() == before)) return;
+    if (whole.kind == StepKind::Type || Seen() != before) return;
   }
 }
 

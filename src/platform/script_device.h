@@ -70,11 +70,7 @@ class ScriptDevice final : public Device {
     KeyboardFlags flags;
     std::uint64_t generation = 0;
     std::uint64_t time = 0;
-    bool operator==(const Snapshot& o) const {
-      return pointer.x == o.pointer.x && pointer.y == o.pointer.y && pointer.buttons == o.pointer.buttons &&
-             keys == o.keys && flags.caps_lock == o.flags.caps_lock && flags.left_shift == o.flags.left_shift &&
-             flags.right_shift == o.flags.right_shift && generation == o.generation && time == o.time;
-    }
+    bool operator==(const Snapshot&) const = default;
   };
 
   Snapshot Seen() const;

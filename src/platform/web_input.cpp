@@ -101,8 +101,7 @@ void WebInput::Record(const BrowserEvent& e) {
       f.caps_lock = e.caps_lock;
       if (e.code == "ShiftLeft") f.left_shift = down;
       if (e.code == "ShiftRight") f.right_shift = down;
-      if (f.caps_lock != recorded_flags_.caps_lock || f.left_shift != recorded_flags_.left_shift ||
-          f.right_shift != recorded_flags_.right_shift) {
+      if (f != recorded_flags_) {
         recorded_flags_ = f;
         event.kind = InputEvent::Kind::Flags;
         event.flags = f;

@@ -51,10 +51,6 @@ struct BrowserEvent {
 std::optional<KeyBytes> BrowserKeyBytes(const BrowserEvent& e);
 
 // The input policy is the devices' common one (platform/input_queue.h).
-inline constexpr int kWebButtonHoldPolls = kButtonHoldPolls;
-inline constexpr int kWebFlagHoldPolls = kFlagHoldPolls;
-inline constexpr int kWebFlagWaitPolls = kFlagWaitPolls;
-inline constexpr std::size_t kWebKeyBufferBytes = kKeyBufferBytes;
 
 class WebInput {
  public:

@@ -131,13 +131,13 @@ TEST(WebInputButtons, AClickRecordedWithinOnePollIsSeenPressedForAWhile) {
   in.Record(At(268, 220, 0));
   in.Record(At(300, 220, 0));
   std::vector<unsigned> seen;
-  for (int poll = 0; poll < 2 * platform::kWebButtonHoldPolls + 1; ++poll) {
+  for (int poll = 0; poll < 2 * platform::kButtonHoldPolls + 1; ++poll) {
     in.Take(480, 480);
     seen.push_back(in.Pointer().buttons);
     // The move after the release waits behind it.
-    EXPECT_EQ(in.Pointer().x, poll < 2 * platform::kWebButtonHoldPolls ? 268 : 300) << "poll " << poll;
+    EXPECT_EQ(in.Pointer().x, poll < 2 * platform::kButtonHoldPolls ? 268 : 300) << "poll " << poll;
   }
-  std::vector<unsigned> want(platform::kWebButtonHoldPolls, platform::kLeftButton);
+  std::vector<unsigned> want(platform::kButtonHoldPolls, platform::kLeftButton);
   want.resize(seen.size(), 0);
   EXPECT_EQ(seen, want);
   EXPECT_FALSE(in.Pending());
@@ -151,7 +151,7 @@ TEST(WebInputButtons, ASecondButtonJoinsTheFirstAndLosingTheFocusLetsGoOfBoth) {
   blur.kind = BrowserEvent::Kind::Blur;
   in.Record(blur);
   unsigned most = 0;
-  for (int poll = 0; poll < 3 * platform::kWebButtonHoldPolls; ++poll) {
+  for (int poll = 0; poll < 3 * platform::kButtonHoldPolls; ++poll) {
     in.Take(480, 480);
     most = std::max(most, in.Pointer().buttons);
   }
@@ -173,7 +173,7 @@ TEST(WebInputFlags, ALetterIsReadWithTheShiftItWasTypedWith) {
   EXPECT_TRUE(in.Flags().left_shift) << "the key's second byte is still waiting";
   EXPECT_EQ(in.PopKey(), 44);
   // The program asks for the flags in the polls right after the key.
-  for (int poll = 0; poll < platform::kWebFlagHoldPolls; ++poll) {
+  for (int poll = 0; poll < platform::kFlagHoldPolls; ++poll) {
     in.Take(480, 480);
     EXPECT_TRUE(in.Flags().left_shift) << "poll " << poll << " after the key was read";
   }
@@ -194,7 +194,7 @@ TEST(WebInputFlags, KeysNobodyReadsHoldAFlagChangeOnlyForAFewPolls) {
     in.Take(480, 480);
     ++polls;
   }
-  EXPECT_EQ(polls, platform::kWebFlagWaitPolls + 1);
+  EXPECT_EQ(polls, platform::kFlagWaitPolls + 1);
   EXPECT_TRUE(in.KeyWaiting());
   EXPECT_EQ(in.Pointer().x, 50) << "what came after the flag change is taken with it";
   EXPECT_TRUE(in.Flags().caps_lock);
@@ -217,13 +217,13 @@ TEST(WebInputKeys, AFullBufferDropsWholeKeys) {
   WebInput in;
   // 63 bytes of letters, then an extended key that has no room for both
   // of its bytes, then a letter that still fits.
-  for (std::size_t i = 0; i + 1 < platform::kWebKeyBufferBytes; ++i) in.Record(Key("a", "KeyA"));
+  for (std::size_t i = 0; i + 1 < platform::kKeyBufferBytes; ++i) in.Record(Key("a", "KeyA"));
   in.Record(Key("ArrowUp", "ArrowUp"));
   in.Record(Key("b", "KeyB"));
   in.Take(480, 480);
   std::string typed;
   while (in.KeyWaiting()) typed += static_cast<char>(in.PopKey());
-  EXPECT_EQ(typed, std::string(platform::kWebKeyBufferBytes - 1, 'a') + "b");
+  EXPECT_EQ(typed, std::string(platform::kKeyBufferBytes - 1, 'a') + "b");
 }
 
 }  // namespace

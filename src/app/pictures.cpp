@@ -127,10 +127,6 @@ void Release(std::vector<std::uint8_t>& buffer) {
   buffer.shrink_to_fit();
 }
 
-}  // namespace
-
-namespace {
-
 // Where a picture file is looked for, in order: the current directory, then
 // beside the executable, so that a program started from elsewhere (a
 // desktop menu, another directory) still finds what came with it, then

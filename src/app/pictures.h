@@ -32,8 +32,8 @@ extern std::uint16_t TitleSize;
 // under any prefix). Empty when none has it.
 std::optional<std::string> FindPictureFile(std::string_view name);
 // Why no picture file of the name can be read, as the start-up check says
-// it ("Brak pliku \"ikony.rys\"", "Plik \"ikony.rys\" to nie jest plik,
-// tylko katalog", ...); empty when one can.
+// it ("Brak pliku \"ikony.rys\"", "\"ikony.rys\" to nie jest plik, tylko
+// katalog", ...); empty when one can.
 std::string PictureFileProblem(std::string_view name);
 
 // Reads the three files; a missing, short or damaged file stops the program

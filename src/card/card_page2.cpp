@@ -106,7 +106,7 @@ void DrawCardPage2() {
     const auto piece = [](std::string_view text) {
       const int x = GetX();
       OutText(text);
-      MoveTo(x + TextWidth(text), GetY());
+      RightAfter(x, text);
     };
     SetColor(White);
     piece(" (");

@@ -130,7 +130,9 @@ std::string ReadText(std::string_view cancel_text, std::uint8_t color, std::uint
   for (;;) {
     entry.key = NextKey();
     const std::uint8_t k = entry.key;
-    if ((IsLetter(k) || IsPolishLetter(k) || IsDigit(k) || k == ' ' || k == 0) && entry.count < max_length) AppendLetter(entry);
+    if ((IsLetter(k) || IsPolishLetter(k) || IsDigit(k) || k == ' ' || k == 0) && entry.count < max_length) {
+      AppendLetter(entry);
+    }
     // Judged on what AppendLetter left: after an extended key, its scan code.
     switch (entry.key) {
       case kKeyBackspace: EraseLastLetter(entry); break;

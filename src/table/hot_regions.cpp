@@ -38,7 +38,7 @@ constexpr std::array<HotRegion, 127> BuildRegions() {
   for (int k = 0; k < kIconCount; ++k) {
     const int x1 = 8 + 39 * k;
     r[static_cast<std::size_t>(kFirstIcon + k)] = {static_cast<std::int16_t>(x1), 5, static_cast<std::int16_t>(x1 + 38),
-                                            34};
+                                                   34};
   }
   return r;
 }

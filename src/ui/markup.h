@@ -10,7 +10,9 @@
 void OutTextBold(std::int16_t x, std::int16_t y, std::string_view text);
 // The whole text bold, no markup; the current point is left alone.
 void OutTextXYBold(std::int16_t x, std::int16_t y, std::string_view text);
-// "~c" raised and "_c" lowered by half the text's height; y is the base line.
+// "~c" raised and "_c" lowered by half the text's height (and no taller than
+// the font's design height); the rest on the line of a text drawn at (x, y),
+// as OutTextXY draws it.
 void OutTextScript(std::int16_t x, std::int16_t y, std::string_view text);
 // "~c" in the accent colour; the rest in the colour current at the call.
 void OutTextAccent(std::int16_t x, std::int16_t y, std::string_view text, std::uint8_t base_color,

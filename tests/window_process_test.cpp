@@ -216,7 +216,12 @@ class WindowProcess : public ::testing::Test {
   std::optional<int> CloseBoxAndWait() {
     for (int attempt = 0; attempt < 5; ++attempt) {
       const auto box = WaitForWindow(Kind::Box);
-      if (!box.has_value()) break;
+      // Gone: the last click closed it, and the program is still ending (slow
+      // on a loaded machine or under the sanitizers).
+      if (!box.has_value()) {
+        if (attempt > 0) return WaitForEnd();
+        break;
+      }
       EXPECT_LT(box->width, 640);
       Xdo("mousemove " + std::to_string(box->x + box->width / 2) + " " +
           std::to_string(box->y + box->height - 28) + " click 1");

@@ -15,6 +15,7 @@
 #include "app/pictures.h"
 #include "platform/device.h"
 #include "platform/sdl_device.h"
+#include "support/forwarding_device.h"
 #include "support/quiet_device.h"
 
 namespace bench {
@@ -73,29 +74,9 @@ inline platform::Device* Window() {
 }
 
 // Lets the program talk to the window, which stays owned by Window().
-class ToWindow final : public platform::Device {
+class ToWindow final : public ForwardingDevice {
  public:
-  explicit ToWindow(platform::Device& window) : w_(window) {}
-  bool HasDisplay() override { return w_.HasDisplay(); }
-  bool HasPointer() override { return w_.HasPointer(); }
-  int GraphicsStartError() override { return w_.GraphicsStartError(); }
-  void SetScreenSource(platform::ScreenSource source) override { w_.SetScreenSource(source); }
-  void SetQuitHandler(platform::QuitHandler handler) override { w_.SetQuitHandler(handler); }
-  void ScreenChanged() override { w_.ScreenChanged(); }
-  platform::PointerState ReadPointer() override { return w_.ReadPointer(); }
-  void SetPointer(int x, int y) override { w_.SetPointer(x, y); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override { w_.SetPointerWindow(x1, y1, x2, y2); }
-  bool KeyWaiting() override { return w_.KeyWaiting(); }
-  int ReadKeyByte() override { return w_.ReadKeyByte(); }
-  platform::KeyboardFlags ReadKeyboardFlags() override { return w_.ReadKeyboardFlags(); }
-  void Delay(unsigned ms) override { w_.Delay(ms); }
-  [[noreturn]] void Exit(int status) override {
-    w_.Exit(status);
-    std::abort();  // not reached: the window ends the process
-  }
-
- private:
-  platform::Device& w_;
+  explicit ToWindow(platform::Device& window) : ForwardingDevice(window) {}
 };
 
 }  // namespace bench

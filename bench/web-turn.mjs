@@ -4,15 +4,16 @@
 // folded corner to the last one of the turn. Median of RUNS turns (default
 // 6, forward and back in turn), at 1x (640 x 480 canvas) and 2x.
 //   node bench/web-turn.mjs [SITE_DIR]    (default build-web/site)
+import path from 'node:path';
+
 import { SITE, TILE_26, click, move, openPage, startSession } from '../tests/web/support.mjs';
 
 const runs = Number(process.env.RUNS || 6);
 const FORWARD_CORNER = [618, 439];
 const BACK_CORNER = [21, 439];
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
-process.env.TABELOR_WEB_SITE = process.argv[2] || SITE;
 
-const session = await startSession();
+const session = await startSession(path.resolve(process.argv[2] || SITE));
 try {
   for (const [factor, size] of [[1, { width: 660, height: 500 }], [2, { width: 1300, height: 980 }]]) {
     const page = await openPage(session);

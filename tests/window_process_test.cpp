@@ -12,10 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,13 +31,6 @@ constexpr std::chrono::seconds kWithin{5};
 struct Geometry {
   int width = 0, height = 0, x = 0, y = 0;
 };
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool OnPath(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -263,8 +254,8 @@ TEST_F(WindowProcess, AFailureIsShownInABoxUnlessStandardErrorIsATerminal) {
   // The box waits for the user.
   EXPECT_EQ(WaitForEnd(std::chrono::seconds(1)), std::nullopt);
   EXPECT_EQ(CloseBoxAndWait(), 1);
-  EXPECT_EQ(ReadAll(dir_ / "stderr.txt"), "\n\aBrak pliku \"ikony.rys\"\n");
-  EXPECT_EQ(ReadAll(dir_ / "stdout.txt"), "");
+  EXPECT_EQ(ReadFile(dir_ / "stderr.txt"), "\n\aBrak pliku \"ikony.rys\"\n");
+  EXPECT_EQ(ReadFile(dir_ / "stdout.txt"), "");
 
   int pty = -1;
   Start(Stream::File, Stream::Terminal, &pty);
@@ -283,7 +274,7 @@ TEST_F(WindowProcess, ADamagedPictureIsShownInABoxOverTheWindow) {
   Start(Stream::File, Stream::File);
   ASSERT_TRUE(WaitForWindow(Kind::Program).has_value());
   EXPECT_EQ(CloseBoxAndWait(), 1);
-  EXPECT_EQ(ReadAll(dir_ / "stderr.txt"),
+  EXPECT_EQ(ReadFile(dir_ / "stderr.txt"),
             "Uszkodzony plik ikony.rys: ikona nr 15 jest niepełna (plik ma 6000 bajtów, a powinien mieć co najmniej "
             "6496 bajtów).\n");
 }
@@ -297,8 +288,8 @@ TEST_F(WindowProcess, StopSignalsShutDownThenEndWith128PlusTheSignal) {
     kill(pid_, signal);
     EXPECT_EQ(WaitForEnd(), 128 + signal);
     // The orderly shutdown: the exit lines, and nothing reported.
-    EXPECT_EQ(ReadAll(dir_ / "stdout.txt"), ExitLines());
-    EXPECT_EQ(ReadAll(dir_ / "stderr.txt"), "");
+    EXPECT_EQ(ReadFile(dir_ / "stdout.txt"), ExitLines());
+    EXPECT_EQ(ReadFile(dir_ / "stderr.txt"), "");
   }
 }
 

@@ -41,6 +41,9 @@ struct ScriptRun {
 // built ones, else stand-ins with valid headers).
 ScriptRun RunScript(std::string_view script, const ScriptRunOptions& options = {});
 
+// The whole of a file, as bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
 // A screenshot as colour numbers 0..15, row by row.
 struct Shot {
   int width = 0;

@@ -61,8 +61,8 @@ function chromiumOptions() {
 }
 
 // The page on its own server and a fresh headless Chromium.
-export async function startSession() {
-  const server = await startServer(SITE);
+export async function startSession(root = SITE) {
+  const server = await startServer(root);
   const { executablePath, args } = chromiumOptions();
   const profile = mkdtempSync(path.join(tmpdir(), 'tabelor-chromium-'));
   const browser = await chromium.launchPersistentContext(profile, {

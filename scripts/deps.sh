@@ -6,8 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev
-  # The window sends its small changes to the X server itself.
-  libx11-dev
+  # The window sends its small changes to the X server itself and takes
+  # the pointer's moves from it (the input extension's among them).
+  libx11-dev libxi-dev
+  # The window's tests ask the X server for its pointer's picture.
+  libxfixes-dev
   # The window's voice (--mowa) and, for its tests, the speech service and
   # the Polish voice it speaks with.
   libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

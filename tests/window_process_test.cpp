@@ -22,8 +22,13 @@
 
 #include "base/palette.h"
 #include "build_info.h"
+#include "device/compose.h"
 #include "support/process_state.h"
 #include "support/script_run.h"
+
+// Last: its macros (None, Bool, Status) would clash with names above.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -405,53 +410,80 @@ TEST_F(WindowProcess, AltGrAndAltWithALetterTypePolishLettersOnAPolishKeyboard) 
   EXPECT_EQ(differing, 0) << "the window shows what the script runner types with Alt";
 }
 
-// The pointer's moves are sent to the display as small changes: after small
-// steps (the old and new boxes overlap) and a long jump (they do not), the
-// window shows what a whole redraw of it shows, the cursor at its last place
-// and nothing left of it where it was.
+// Over the window the system's pointer shows the arrow, and moves change no
+// pixel of the window's; once the pointer leaves, the program draws the
+// arrow where its pointer stayed, and takes it away again without a trace
+// when the pointer comes back.
 TEST_F(WindowProcess, APointerMovedOverTheWindowShowsWhatAWholeRedrawShows) {
   if (X("command -v xwd").empty()) GTEST_SKIP() << "needs xwd";
   PutPictures();
   Start(Stream::File, Stream::File);
   const auto window = WaitForWindow(Kind::Program);
   ASSERT_TRUE(window.has_value());
+  ASSERT_GT(window->x, 1) << "the screen's corner must be outside the window";
   const std::string listed = X("xdotool search --name '^Tabelor$'");
   const std::string id = listed.substr(0, listed.find('\n'));
-  // The picture once it has stood still for a while, different from `other`.
-  const auto settled = [&](const std::vector<std::uint32_t>& other) {
+  const auto pixels = [&] {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> shown = WindowPixels(X("xwd -silent -id " + id), width, height);
+    return width == 640 && height == 480 ? shown : std::vector<std::uint32_t>();
+  };
+  // The picture once it has stood still for a while and is `wanted` (when
+  // given) or unlike `other`.
+  const auto settled = [&](const std::vector<std::uint32_t>& other, const std::vector<std::uint32_t>& wanted) {
     std::vector<std::uint32_t> last;
     for (const auto by = Clock::now() + kWithin; Clock::now() < by;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
-      int width = 0, height = 0;
-      std::vector<std::uint32_t> shown = WindowPixels(X("xwd -silent -id " + id), width, height);
-      if (width != 640 || height != 480) continue;
-      if (shown == last && shown != other) return shown;
+      std::vector<std::uint32_t> shown = pixels();
+      if (!shown.empty() && shown == last && (wanted.empty() ? shown != other : shown == wanted)) return shown;
       last = std::move(shown);
     }
-    return std::vector<std::uint32_t>();
+    return last;
   };
-  Xdo("mousemove " + std::to_string(window->x + 300) + " " + std::to_string(window->y + 200));
-  const std::vector<std::uint32_t> before = settled({});
-  ASSERT_FALSE(before.empty());
-  for (int step = 1; step <= 6; ++step) {
-    Xdo("mousemove " + std::to_string(window->x + 300 + 3 * step) + " " + std::to_string(window->y + 200 + 2 * step));
+  const auto at = [&](int x, int y) {
+    return "mousemove " + std::to_string(window->x + x) + " " + std::to_string(window->y + y);
+  };
+  Xdo(at(300, 200));
+  const std::vector<std::uint32_t> inside = settled({}, {});
+  ASSERT_FALSE(inside.empty());
+  // The system's pointer is the program's arrow: its size, its tip the hot
+  // spot, its outline and body, the picture through the rest.
+  Display* connection = XOpenDisplay(display_.c_str());
+  ASSERT_NE(connection, nullptr);
+  XFixesCursorImage* arrow = XFixesGetCursorImage(connection);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->width, platform::kArrowWidth);
+  EXPECT_EQ(arrow->height, platform::kArrowHeight);
+  EXPECT_EQ(arrow->xhot, 0);
+  EXPECT_EQ(arrow->yhot, 0);
+  int unlike = 0;
+  for (int y = 0; y < arrow->height && arrow->width == platform::kArrowWidth; ++y) {
+    for (int x = 0; x < arrow->width; ++x) {
+      const int colour = platform::ArrowColour(x, y);
+      const unsigned long wanted = colour < 0 ? 0 : 0xFF000000ul | kPalette[static_cast<std::size_t>(colour)];
+      unlike += (arrow->pixels[y * arrow->width + x] & 0xFFFFFFFFul) != wanted;
+    }
   }
-  Xdo("mousemove " + std::to_string(window->x + 120) + " " + std::to_string(window->y + 380));
-  const std::vector<std::uint32_t> moved = settled(before);
-  ASSERT_FALSE(moved.empty()) << "the window did not show the pointer's moves";
+  EXPECT_EQ(unlike, 0) << "pixels of the system's pointer unlike the arrow";
+  XFree(arrow);
+  XCloseDisplay(connection);
+  for (int step = 1; step <= 6; ++step) Xdo(at(300 + 3 * step, 200 + 2 * step));
+  Xdo(at(300, 200));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(pixels(), inside) << "moves over the window changed its pixels";
+  Xdo("mousemove 1 1");
+  const std::vector<std::uint32_t> left = settled(inside, {});
+  ASSERT_NE(left, inside) << "the window did not draw the arrow when the pointer left";
   // Unmapped and mapped again, the window draws itself whole.
   Xdo("windowunmap --sync " + id);
   Xdo("windowmap --sync " + id);
-  std::vector<std::uint32_t> redrawn;
-  for (const auto by = Clock::now() + kWithin; redrawn != moved && Clock::now() < by;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    int width = 0, height = 0;
-    redrawn = WindowPixels(X("xwd -silent -id " + id), width, height);
-  }
+  const std::vector<std::uint32_t> redrawn = settled({}, left);
   int differing = 0;
-  for (std::size_t i = 0; i < moved.size() && i < redrawn.size(); ++i) differing += moved[i] != redrawn[i];
-  EXPECT_EQ(redrawn.size(), moved.size());
+  for (std::size_t i = 0; i < left.size() && i < redrawn.size(); ++i) differing += left[i] != redrawn[i];
+  EXPECT_EQ(redrawn.size(), left.size());
   EXPECT_EQ(differing, 0) << "pixels the moves left unlike a whole redraw";
+  Xdo(at(300, 200));
+  EXPECT_EQ(settled({}, inside), inside) << "the drawn arrow left a trace when the pointer came back";
 }
 
 // The window's title says when today's data are shown, from the start with

@@ -52,6 +52,12 @@ int CellHeight(const Screen& screen) { return 8 * screen.height / screen.pointer
 
 }  // namespace
 
+int ArrowColour(int x, int y) {
+  if (x < 0 || y < 0 || x >= kArrowWidth || y >= kArrowHeight) return -1;
+  const char a = kArrow[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+  return a == 'X' ? 0 : a == 'W' ? 15 : -1;
+}
+
 PixelRect CursorBox(const Screen& screen, int pointer_x, int pointer_y) {
   if (!screen.cursor_visible || screen.pointer_height <= 0) return {};
   PixelRect r;
@@ -83,9 +89,8 @@ void CursorPatch(const Screen& screen, int pointer_x, int pointer_y, const Pixel
         // turns every colour c into c XOR 7.
         shown = static_cast<std::uint8_t>(c ^ 7);
       } else {
-        const char a = kArrow[static_cast<std::size_t>(y - ay)][static_cast<std::size_t>(x - ax)];
-        if (a == 'X') shown = 0;
-        if (a == 'W') shown = 15;
+        const int a = ArrowColour(x - ax, y - ay);
+        if (a >= 0) shown = static_cast<std::uint8_t>(a);
       }
       *out++ = shown;
     }

@@ -13,6 +13,10 @@ namespace platform {
 inline constexpr int kArrowWidth = 12;
 inline constexpr int kArrowHeight = 19;
 
+// The arrow's colour number at (x, y) of its box: 0 for its outline, 15 for
+// its body, -1 where the picture shows through.
+int ArrowColour(int x, int y);
+
 // Writes the picture as 0xFFRRGGBB pixels into out (rows `pitch` pixels
 // apart) and, when the cursor is shown, the cursor at the pointer given in
 // driver coordinates: the arrow in graphics mode, the inverted character

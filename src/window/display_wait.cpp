@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/extensions/XInput2.h>
+#endif
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -34,13 +37,77 @@ void DisplayWait::Attach(SDL_Window* window) {
   if (wake_ >= 0 && window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE &&
       info.subsystem == SDL_SYSWM_X11) {
     display_ = ConnectionNumber(info.info.x11.display);
+    connection_ = info.info.x11.display;
+    window_ = info.info.x11.window;
   }
 #else
   (void)window;
 #endif
 }
 
-void DisplayWait::Detach() { display_ = -1; }
+void DisplayWait::Detach() {
+  display_ = -1;
+  connection_ = nullptr;
+  pumped_ = false;
+}
+
+DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  auto* connection = static_cast<Display*>(connection_);
+  if (connection == nullptr) return MoveRead::Other;
+  if (XEventsQueued(connection, QueuedAlready) == 0) {
+    // One read of everything sent; then the queue is all there is.
+    if (read_) return MoveRead::Empty;
+    read_ = true;
+    if (XEventsQueued(connection, QueuedAfterReading) == 0) return MoveRead::Empty;
+  }
+  XEvent event;
+  XPeekEvent(connection, &event);
+  if (event.type == MotionNotify && event.xmotion.window == window_ && event.xmotion.same_screen) {
+    XNextEvent(connection, &event);
+    x = event.xmotion.x;
+    y = event.xmotion.y;
+    return MoveRead::Move;
+  }
+  if (event.type == GenericEvent) {
+    if (input_extension_ == 0) {
+      int first_event = 0, first_error = 0;
+      if (!XQueryExtension(connection, "XInputExtension", &input_extension_, &first_event, &first_error)) {
+        input_extension_ = -1;
+      }
+    }
+    if (event.xcookie.extension == input_extension_ && event.xcookie.evtype == XI_RawMotion) {
+      XNextEvent(connection, &event);
+      return MoveRead::Skipped;
+    }
+    // SDL has the extension's own moves sent to the window; it takes those
+    // a touch screen's touches make up as touches, not as moves.
+    if (event.xcookie.extension == input_extension_ && event.xcookie.evtype == XI_Motion) {
+      XNextEvent(connection, &event);
+      if (XGetEventData(connection, &event.xcookie) == 0) return MoveRead::Skipped;
+      const auto* device = static_cast<const XIDeviceEvent*>(event.xcookie.data);
+      const bool move = device->event == window_ && (device->flags & XIPointerEmulated) == 0;
+      x = static_cast<int>(device->event_x);
+      y = static_cast<int>(device->event_y);
+      XFreeEventData(connection, &event.xcookie);
+      return move ? MoveRead::Move : MoveRead::Skipped;
+    }
+  }
+  return MoveRead::Other;
+#else
+  (void)x;
+  (void)y;
+  return MoveRead::Other;
+#endif
+}
+
+void DisplayWait::Pumped() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (connection_ == nullptr) return;
+  pumped_request_ = XNextRequest(static_cast<Display*>(connection_));
+  pumped_ = true;
+#endif
+}
 
 void DisplayWait::Wait(int milliseconds) {
   if (display_ < 0) {
@@ -52,9 +119,20 @@ void DisplayWait::Wait(int milliseconds) {
     return;
   }
   // What the display has sent already, read on the way (a present's reply
-  // brings the events before it), and what is still to be sent to it.
-  SDL_PumpEvents();
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  // brings the events before it), and what is still to be sent to it;
+  // nothing, when nothing was asked of the display since SDL last read all
+  // it had (asking costs several reads of its socket).
+  bool quiet = false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  auto* connection = static_cast<Display*>(connection_);
+  quiet = pumped_ && connection != nullptr && XNextRequest(connection) == pumped_request_ &&
+          XEventsQueued(connection, QueuedAlready) == 0;
+#endif
+  pumped_ = false;
+  if (!quiet) {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  }
   // A signal's interruption is a wake-up like any other: the caller looks
   // and waits again.
   pollfd fds[2] = {{display_, POLLIN, 0}, {wake_, POLLIN, 0}};

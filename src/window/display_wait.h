@@ -32,12 +32,49 @@ class DisplayWait {
   // called, or `milliseconds` have passed (never, when negative).
   void Wait(int milliseconds);
 
+  // Reads what the display has sent and takes, without SDL, the pointer's
+  // moves over `window` at its head (with the raw moves of the input
+  // extension that come with each), calling moved(x, y) for each in
+  // window coordinates. Returns true when nothing else waits; else SDL
+  // takes the rest, in order. A move is most of what a user sends, and SDL's
+  // own round of reading costs several times the move itself.
+  template <typename Moved>
+  bool TakeMoves(Moved&& moved) {
+    int x = 0, y = 0;
+    read_ = false;
+    for (;;) {
+      const MoveRead read = NextMove(x, y);
+      if (read == MoveRead::Move) moved(x, y);
+      if (read == MoveRead::Empty) return true;
+      if (read == MoveRead::Other) return false;
+    }
+  }
+
+  // SDL has just read all the display had sent and sent it all that was
+  // asked of it, and its events are taken: until the next request to the
+  // display, a wait need not ask the display again before it sleeps.
+  void Pumped();
+
   // Ends the wait now or the next one at once; from any thread.
   static void Wake();
 
  private:
+  enum class MoveRead { Move, Skipped, Empty, Other };
+  // Takes the head of the display's queue when it is a move (its place in
+  // x and y) or a raw move; reads the display first when the queue is empty.
+  MoveRead NextMove(int& x, int& y);
+
   int display_ = -1;
   int wake_ = -1;
+  // The display's connection, and its next request's number when SDL last
+  // read everything (no other thread of the program's talks to it).
+  void* connection_ = nullptr;
+  unsigned long window_ = 0;
+  // The input extension's number, looked up at the first move (-1: none).
+  int input_extension_ = 0;
+  bool read_ = false;
+  unsigned long pumped_request_ = 0;
+  bool pumped_ = false;
 };
 
 }  // namespace platform

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "base/palette.h"
+#include "device/compose.h"
 #include "device/delay_deadlines.h"
 #include "device/input_queue.h"
 #include "device/polled_device.h"
 #include "device/process.h"
+#include "device/system_arrow.h"
 #include "script/script_recorder.h"
 #include "window/display_wait.h"
 #include "window/prefault.h"
@@ -38,6 +40,9 @@ constexpr int kIdlePolls = 8;
 // The fewest bits a pixel of the screen may have: the window surface takes
 // 15- and 16-bit direct colour, not a palette (the message says 15).
 constexpr int kLeastColourBits = 15;
+// The largest factor the system's pointer is given the arrow at; beyond it
+// the program draws the arrow (a display may refuse large pointers).
+constexpr int kMostArrowFactor = 8;
 
 class SdlDevice final : public PolledDevice {
  public:
@@ -302,7 +307,11 @@ class SdlDevice final : public PolledDevice {
   void RecordPointer(int wx, int wy, unsigned buttons) {
     int ow, oh, ww, wh;
     OutputScale(ow, oh, ww, wh);
-    queue_.RecordPointer(wx * ow / ww, wy * oh / wh, buttons);
+    system_window_x_ = wx;
+    system_window_y_ = wy;
+    system_pointer_.x = wx * ow / ww;
+    system_pointer_.y = wy * oh / wh;
+    queue_.RecordPointer(system_pointer_.x, system_pointer_.y, buttons);
   }
 
   // Output pixels to driver coordinates, for the picture shown now.
@@ -331,6 +340,45 @@ class SdlDevice final : public PolledDevice {
     const int ox = area.x + (2 * pointer.x + 1) * area.w / (2 * kAreaWidth);
     const int oy = area.y + (2 * pointer.y + 1) * area.h / (2 * pointer_height_);
     SDL_WarpMouseInWindow(window_, ox * ww / ow, oy * wh / oh);
+    system_window_x_ = ox * ww / ow;
+    system_window_y_ = oy * wh / oh;
+    system_pointer_.x = ox;
+    system_pointer_.y = oy;
+  }
+
+  // The arrow as the system's pointer, enlarged `factor` times: made once
+  // for each factor, the first time the pointer may show it.
+  bool ArrowCursor(int factor) {
+    if (factor == arrow_factor_) return arrow_cursor_ != nullptr;
+    if (arrow_cursor_ != nullptr) SDL_FreeCursor(arrow_cursor_);
+    arrow_cursor_ = nullptr;
+    arrow_factor_ = factor;
+    if (factor < 1 || factor > kMostArrowFactor) return false;
+    SDL_Surface* image =
+        SDL_CreateRGBSurfaceWithFormat(0, kArrowWidth * factor, kArrowHeight * factor, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (image == nullptr) return false;
+    for (int y = 0; y < image->h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+      for (int x = 0; x < image->w; ++x) {
+        const int colour = ArrowColour(x / factor, y / factor);
+        row[x] = colour < 0 ? 0u : 0xFF000000u | kPalette[static_cast<std::size_t>(colour)];
+      }
+    }
+    arrow_cursor_ = SDL_CreateColorCursor(image, 0, 0);
+    SDL_FreeSurface(image);
+    if (arrow_cursor_ != nullptr) SDL_SetCursor(arrow_cursor_);
+    return arrow_cursor_ != nullptr;
+  }
+
+  // Whether the system's pointer shows the arrow for the screen now, asking
+  // for its arrow when it may.
+  bool SystemArrowWanted(const Screen& screen) {
+    if (window_ == nullptr) return false;
+    const PointerMapping mapping = Mapping();
+    SystemPointer system = system_pointer_;
+    system.arrow_ready = true;
+    system.over_window = SDL_GetMouseFocus() == window_;
+    return SystemShowsArrow(screen, mapping, queue_.Pointer(), system) && ArrowCursor(WholeFactor(mapping));
   }
 
   void KeyDown(const SDL_KeyboardEvent& e) {
@@ -355,7 +403,10 @@ class SdlDevice final : public PolledDevice {
       case SDL_WINDOWEVENT:
         if (WindowLostItsPixels(e.window.event)) dirty_ = true;
         break;
-      case SDL_MOUSEMOTION: RecordPointer(e.motion.x, e.motion.y, queue_.RecordedButtons()); break;
+      case SDL_MOUSEMOTION:
+        sdl_pointer_behind_ = false;
+        RecordPointer(e.motion.x, e.motion.y, queue_.RecordedButtons());
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         unsigned bit = 0;
@@ -363,7 +414,10 @@ class SdlDevice final : public PolledDevice {
         if (e.button.button == SDL_BUTTON_RIGHT) bit = kRightButton;
         if (e.button.button == SDL_BUTTON_MIDDLE) bit = kMiddleButton;
         const unsigned held = queue_.RecordedButtons();
-        RecordPointer(e.button.x, e.button.y, e.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit);
+        // A button goes where the pointer is: SDL gives its own idea of it.
+        const int x = sdl_pointer_behind_ ? system_window_x_ : e.button.x;
+        const int y = sdl_pointer_behind_ ? system_window_y_ : e.button.y;
+        RecordPointer(x, y, e.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit);
         break;
       }
       case SDL_KEYDOWN:
@@ -384,7 +438,18 @@ class SdlDevice final : public PolledDevice {
   bool Pump(bool take, bool ask_display = true) {
     bool news = false;
     if (video_) {
-      if (ask_display) SDL_PumpEvents();
+      if (ask_display) {
+        // The window's moves at the head of what the display sent are taken
+        // here; SDL takes the rest. SDL's own idea of the pointer's place
+        // then lags behind until its next move.
+        const bool only_moves = wait_.TakeMoves([this, &news](int x, int y) {
+          RecordPointer(x, y, queue_.RecordedButtons());
+          sdl_pointer_behind_ = true;
+          news = true;
+        });
+        if (!only_moves) SDL_PumpEvents();
+        wait_.Pumped();
+      }
       SDL_Event e;
       while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         if (e.type == SDL_POLLSENTINEL) continue;
@@ -394,15 +459,22 @@ class SdlDevice final : public PolledDevice {
     }
     if (take && queue_.Take(Mapping())) news = true;
     if (source_ != nullptr) {
-      const Screen screen = source_();
+      Screen screen = source_();
       pointer_height_ = screen.pointer_height > 0 ? screen.pointer_height : kAreaHeight;
+      // The system's arrow comes before the drawn one goes, and goes after
+      // the drawn one came: the pointer never vanishes between the two.
+      const bool system_arrow = SystemArrowWanted(screen);
+      if (system_arrow && !system_arrow_) SDL_ShowCursor(SDL_ENABLE);
+      if (system_arrow) screen.cursor_visible = false;
       const PointerState& pointer = queue_.Pointer();
       const bool cursor_moved =
           screen.cursor_visible && (pointer.x != shown_pointer_.x || pointer.y != shown_pointer_.y);
-      if (dirty_ || screen.generation != shown_generation_ || cursor_moved) {
+      if (dirty_ || screen.generation != shown_generation_ || cursor_moved || screen.cursor_visible != drawn_arrow_) {
         Present(screen);
         news = true;
       }
+      if (!system_arrow && system_arrow_) SDL_ShowCursor(SDL_DISABLE);
+      system_arrow_ = system_arrow;
     }
     if (TakeStopRequest()) quit_requested_ = true;
     if (quit_requested_) {
@@ -492,6 +564,7 @@ class SdlDevice final : public PolledDevice {
 
   void Present(const Screen& screen) {
     shown_generation_ = screen.generation;
+    drawn_arrow_ = screen.cursor_visible;
     shown_pointer_ = queue_.Pointer();
     if (screen.pixels == nullptr || !TakeSurface()) return;
     dirty_ = false;
@@ -549,6 +622,16 @@ class SdlDevice final : public PolledDevice {
   std::unique_ptr<LineFile> announcements_;
   std::unique_ptr<Speech> speech_;
   int pointer_height_ = kAreaHeight;
+  // The system pointer's last place, and the arrow it shows in the
+  // program's stead.
+  SystemPointer system_pointer_;
+  int system_window_x_ = 0, system_window_y_ = 0;
+  bool sdl_pointer_behind_ = false;
+  SDL_Cursor* arrow_cursor_ = nullptr;
+  int arrow_factor_ = 0;
+  bool system_arrow_ = false;
+  // Whether the last picture sent had the cursor drawn in it.
+  bool drawn_arrow_ = false;
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
     }
     if (event.xcookie.extension == input_extension_ && event.xcookie.evtype == XI_RawMotion) {
       XNextEvent(connection, &event);
+      StopRawMoves();
       return MoveRead::Skipped;
     }
     // SDL has the extension's own moves sent to the window; it takes those
@@ -98,6 +99,31 @@ DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
   (void)x;
   (void)y;
   return MoveRead::Other;
+#endif
+}
+
+// SDL asks for the raw moves of every pointer over the whole screen, for a
+// relative mode the program never uses: each move then comes twice. The
+// first one seen asks the display to send them no more, keeping everything
+// else SDL asked for.
+void DisplayWait::StopRawMoves() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (raw_moves_stopped_) return;
+  raw_moves_stopped_ = true;
+  auto* connection = static_cast<Display*>(connection_);
+  const ::Window root = DefaultRootWindow(connection);
+  int count = 0;
+  XIEventMask* masks = XIGetSelectedEvents(connection, root, &count);
+  if (masks == nullptr) return;
+  for (int i = 0; i < count; ++i) {
+    if (masks[i].mask_len * 8 > XI_RawMotion) {
+      masks[i].mask[XI_RawMotion >> 3] &= static_cast<unsigned char>(~(1u << (XI_RawMotion & 7)));
+    }
+  }
+  XISelectEvents(connection, root, masks, count);
+  XFree(masks);
+  // Sent now: a wait that follows may not ask the display before it sleeps.
+  XFlush(connection);
 #endif
 }
 

@@ -63,6 +63,7 @@ class DisplayWait {
   // Takes the head of the display's queue when it is a move (its place in
   // x and y) or a raw move; reads the display first when the queue is empty.
   MoveRead NextMove(int& x, int& y);
+  void StopRawMoves();
 
   int display_ = -1;
   int wake_ = -1;
@@ -73,6 +74,7 @@ class DisplayWait {
   // The input extension's number, looked up at the first move (-1: none).
   int input_extension_ = 0;
   bool read_ = false;
+  bool raw_moves_stopped_ = false;
   unsigned long pumped_request_ = 0;
   bool pumped_ = false;
 };

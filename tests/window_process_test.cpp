@@ -25,6 +25,7 @@
 #include "device/compose.h"
 #include "support/process_state.h"
 #include "support/script_run.h"
+#include "window/atoms_together.h"
 
 // Last: its macros (None, Bool, Status) would clash with names above.
 #include <X11/Xlib.h>
@@ -484,6 +485,35 @@ TEST_F(WindowProcess, APointerMovedOverTheWindowShowsWhatAWholeRedrawShows) {
   EXPECT_EQ(differing, 0) << "pixels the moves left unlike a whole redraw";
   Xdo(at(300, 200));
   EXPECT_EQ(settled({}, inside), inside) << "the drawn arrow left a trace when the pointer came back";
+}
+
+// The atoms SDL asks for one at a time come together the first time one is
+// asked for on a display: the others are in the X library's cache then, and
+// asking for them sends nothing; a name not among them is asked for as before.
+TEST_F(WindowProcess, SdlsAtomsComeInOneRequest) {
+  platform::AskAtomsTogether();
+  Display* first = XOpenDisplay(display_.c_str());
+  ASSERT_NE(first, nullptr);
+  XInternAtom(first, "WM_PROTOCOLS", False);
+  // A second display while the first is open: SDL's own, say.
+  Display* connection = XOpenDisplay(display_.c_str());
+  ASSERT_NE(connection, nullptr);
+  const Atom protocols = XInternAtom(connection, "WM_PROTOCOLS", False);
+  const unsigned long next = XNextRequest(connection);
+  const Atom state = XInternAtom(connection, "_NET_WM_STATE", False);
+  const Atom workarea = XInternAtom(connection, "_NET_WORKAREA", True);
+  EXPECT_EQ(XNextRequest(connection), next) << "an atom of SDL's was asked for on its own";
+  EXPECT_EQ(XInternAtom(connection, "TABELOR_NEVER_MADE", True), static_cast<Atom>(None));
+  const Atom made = XInternAtom(connection, "TABELOR_MADE", False);
+  EXPECT_GT(XNextRequest(connection), next);
+  for (const auto& [atom, wanted] : {std::pair{protocols, "WM_PROTOCOLS"}, std::pair{state, "_NET_WM_STATE"},
+                                     std::pair{workarea, "_NET_WORKAREA"}, std::pair{made, "TABELOR_MADE"}}) {
+    char* name = atom != None ? XGetAtomName(first, atom) : nullptr;
+    EXPECT_STREQ(name, wanted) << "the same atom on another connection";
+    if (name != nullptr) XFree(name);
+  }
+  XCloseDisplay(connection);
+  XCloseDisplay(first);
 }
 
 // The window's title says when today's data are shown, from the start with

@@ -21,6 +21,7 @@
 #include "device/process.h"
 #include "device/system_arrow.h"
 #include "script/script_recorder.h"
+#include "window/atoms_together.h"
 #include "window/display_wait.h"
 #include "window/prefault.h"
 #include "window/scaled_frame.h"
@@ -83,6 +84,7 @@ class SdlDevice final : public PolledDevice {
     const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const bool quiet = err >= 0 && null >= 0 && dup2(null, STDERR_FILENO) == STDERR_FILENO;
     if (null >= 0) close(null);
+    AskAtomsTogether();
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (quiet) dup2(err, STDERR_FILENO);
     if (err >= 0) close(err);

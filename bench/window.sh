@@ -13,7 +13,8 @@
 #   in turn, every other time in the reverse order); each round's ratio is
 #   its median of ours over its median of theirs (2x);
 #   idle wake-ups and CPU over IDLE seconds on the first screen (2x);
-#   CPU and wake-ups for one pointer move as a user makes it: a move every
+#   CPU and wake-ups for one pointer move as a user makes it (also of a bare
+#   Xlib client, bench/xfloor.c, the floor of the machine): a move every
 #   10 ms, each coming to a program that waits idle (MOVES moves a round,
 #   MOVE_ROUNDS rounds, each program in turn; the figure is the median
 #   round's);
@@ -50,6 +51,8 @@ if [ ! -x "$build/tabelor" ] || [ ! -x "$build/tabelor_bench" ]; then
 fi
 xwatch=$build/xwatch
 cc -O2 -o "$xwatch" "$here/bench/xwatch.c" -lX11 -lXdamage -lXtst -lpng
+xfloor=$build/xfloor
+cc -O2 -o "$xfloor" "$here/bench/xfloor.c" -lX11
 
 xvfb=""
 pid=""
@@ -172,13 +175,16 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 programs=(ours)
 [ -n "$base" ] && programs+=(base)
 programs+=(theirs)
-label() { case $1 in ours) echo tabelor ;; base) echo "tabelor (BASE)" ;; theirs) echo gperiodic ;; esac; }
-title() { case $1 in theirs) echo GPeriodic ;; *) echo Tabelor ;; esac; }
+label() {
+  case $1 in ours) echo tabelor ;; base) echo "tabelor (BASE)" ;; theirs) echo gperiodic ;; floor) echo "bare Xlib" ;; esac
+}
+title() { case $1 in theirs) echo GPeriodic ;; floor) echo xfloor ;; *) echo Tabelor ;; esac; }
 run_start() {
   case $1 in
     ours) start_program Tabelor ../tabelor ;;
     base) cd "$base/data"; start_program Tabelor ../tabelor; cd "$build/data" ;;
     theirs) start_program GPeriodic gperiodic ;;
+    floor) start_program xfloor "$xfloor" ;;
   esac
 }
 run_stop() { stop_program "$(title "$1")"; }
@@ -228,9 +234,11 @@ for factor in 2 1; do
     echo "  (load $(cut -d' ' -f1-3 /proc/loadavg))"
   fi
 
+  # The pointer moves also of the bare Xlib client (bench/xfloor.c): the
+  # floor of this machine and server.
   declare -A move_rounds=()
   for _ in $(seq "$move_rounds_n"); do
-    for who in "${programs[@]}"; do
+    for who in "${programs[@]}" floor; do
       run_start "$who"
       move_rounds[$who]+="$(pointer_move "$(window_id "$(title "$who")")" | tr ' ' ,) "
       run_stop "$who"
@@ -260,7 +268,7 @@ for factor in 2 1; do
     read -r c d <<<"$theirs_idle"
     printf '  %-52s %-26s %s\n' "idle ${idle_s} s: wake-ups/s, % of a core" "$a, $b %" "$c, $d %"
   fi
-  for who in "${programs[@]}"; do
+  for who in "${programs[@]}" floor; do
     read -r a b <<<"$(printf '%s\n' ${move_rounds[$who]} | tr , ' ' | median_round)"
     printf '  %-52s %-26s %s\n' "pointer move at 100 Hz, $(label "$who"): CPU us, wake-ups" "$a, $b" \
       "(rounds: $(printf '%s\n' ${move_rounds[$who]} | cut -d, -f1 | tr '\n' ' '))"

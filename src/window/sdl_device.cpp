@@ -262,6 +262,9 @@ class SdlDevice final : public PolledDevice {
     prefault_.Start(surface->pixels, static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
     SDL_SetWindowMinimumSize(window_, kAreaWidth / 2, kAreaHeight / 2);
     SDL_ShowCursor(SDL_DISABLE);
+    // Where the system's pointer was seen to wear the arrow as it should.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    system_arrow_driver_ = driver != nullptr && std::string_view(driver) == "x11";
     SDL_StartTextInput();
     wait_.Attach(window_);
     put_.Attach(window_);
@@ -378,7 +381,7 @@ class SdlDevice final : public PolledDevice {
     if (window_ == nullptr) return false;
     const PointerMapping mapping = Mapping();
     SystemPointer system = system_pointer_;
-    system.arrow_ready = true;
+    system.arrow_ready = system_arrow_driver_;
     system.over_window = SDL_GetMouseFocus() == window_;
     return SystemShowsArrow(screen, mapping, queue_.Pointer(), system) && ArrowCursor(WholeFactor(mapping));
   }
@@ -632,6 +635,7 @@ class SdlDevice final : public PolledDevice {
   SDL_Cursor* arrow_cursor_ = nullptr;
   int arrow_factor_ = 0;
   bool system_arrow_ = false;
+  bool system_arrow_driver_ = false;
   // Whether the last picture sent had the cursor drawn in it.
   bool drawn_arrow_ = false;
 };

@@ -73,7 +73,7 @@ LIBRARIES = {
     "<libpng>": re.compile(r"(libpng\d*/)?png(conf|libconf)?\.h"),
     "<emscripten>": re.compile(r"emscripten(\.h|/.*)"),
     "<speech-dispatcher>": re.compile(r"(speech-dispatcher/)?libspeechd\w*\.h"),
-    "<Xlib>": re.compile(r"X11/\w+\.h"),
+    "<Xlib>": re.compile(r"X11/(extensions/)?\w+\.h"),
 }
 
 # Made by the build; known by name for a check run before the build made them.

@@ -155,10 +155,8 @@ void DisplayWait::Wait(int milliseconds) {
           XEventsQueued(connection, QueuedAlready) == 0;
 #endif
   pumped_ = false;
-  if (!quiet) {
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-  }
+  if (!quiet) SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
   // A signal's interruption is a wake-up like any other: the caller looks
   // and waits again.
   pollfd fds[2] = {{display_, POLLIN, 0}, {wake_, POLLIN, 0}};

@@ -33,9 +33,9 @@ class DisplayWait {
   void Wait(int milliseconds);
 
   // Reads what the display has sent and takes, without SDL, the pointer's
-  // moves over `window` at its head (with the raw moves of the input
-  // extension that come with each), calling moved(x, y) for each in
-  // window coordinates. Returns true when nothing else waits; else SDL
+  // moves over the window at its head (and the raw moves SDL asked for,
+  // which the first one stops), calling moved(x, y) for each in window
+  // coordinates. Returns true when nothing else waits; else SDL
   // takes the rest, in order. A move is most of what a user sends, and SDL's
   // own round of reading costs several times the move itself.
   template <typename Moved>

@@ -419,7 +419,8 @@ class SdlDevice final : public PolledDevice {
         if (e.button.button == SDL_BUTTON_RIGHT) bit = kRightButton;
         if (e.button.button == SDL_BUTTON_MIDDLE) bit = kMiddleButton;
         const unsigned held = queue_.RecordedButtons();
-        // A button goes where the pointer is: SDL gives its own idea of it.
+        // SDL places a button where it last saw the pointer, which lags
+        // behind the moves the window took itself.
         const int x = sdl_pointer_behind_ ? system_window_x_ : e.button.x;
         const int y = sdl_pointer_behind_ ? system_window_y_ : e.button.y;
         RecordPointer(x, y, e.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit);

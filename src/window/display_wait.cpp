@@ -78,13 +78,34 @@ DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
     }
     if (event.xcookie.extension == input_extension_ && event.xcookie.evtype == XI_RawMotion) {
       XNextEvent(connection, &event);
-      StopRawMoves();
+      if (!raw_moves_stopped_) {
+        raw_moves_stopped_ = true;
+        Select(DefaultRootWindow(connection), XI_RawMotion, false);
+      }
       return MoveRead::Skipped;
     }
-    // SDL has the extension's own moves sent to the window; it takes those
-    // a touch screen's touches make up as touches, not as moves.
+    // A device came or went: a touch screen may be among them. The
+    // extension's moves come again until the next one finds none.
+    if (event.xcookie.extension == input_extension_ && event.xcookie.evtype == XI_HierarchyChanged && core_moves_) {
+      core_moves_ = false;
+      touch_checked_ = false;
+      Select(window_, XI_Motion, true);
+      return MoveRead::Other;
+    }
+    // SDL has the extension's own moves sent to the window, so that it can
+    // tell those a touch screen's touches make up (it takes the touches
+    // themselves) from the mouse's. With no touch screen there are none
+    // such, and the core moves, a quarter of the size and read without
+    // the extension's parsing, do as well (SDL takes them too).
     if (event.xcookie.extension == input_extension_ && event.xcookie.evtype == XI_Motion) {
       XNextEvent(connection, &event);
+      if (!touch_checked_) {
+        touch_checked_ = true;
+        if (!TouchScreenPresent()) {
+          core_moves_ = true;
+          Select(window_, XI_Motion, false);
+        }
+      }
       if (XGetEventData(connection, &event.xcookie) == 0) return MoveRead::Skipped;
       const auto* device = static_cast<const XIDeviceEvent*>(event.xcookie.data);
       const bool move = device->event == window_ && (device->flags & XIPointerEmulated) == 0;
@@ -104,26 +125,44 @@ DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
 
 // SDL asks for the raw moves of every pointer over the whole screen, for a
 // relative mode the program never uses: each move then comes twice. The
-// first one seen asks the display to send them no more, keeping everything
-// else SDL asked for.
-void DisplayWait::StopRawMoves() {
+// first one seen asks the display to send them no more. Each change keeps
+// everything else SDL asked for, and is sent at once: a wait that follows
+// may not ask the display before it sleeps.
+void DisplayWait::Select(unsigned long window, int event, bool on) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (raw_moves_stopped_) return;
-  raw_moves_stopped_ = true;
   auto* connection = static_cast<Display*>(connection_);
-  const ::Window root = DefaultRootWindow(connection);
   int count = 0;
-  XIEventMask* masks = XIGetSelectedEvents(connection, root, &count);
+  XIEventMask* masks = XIGetSelectedEvents(connection, window, &count);
   if (masks == nullptr) return;
+  const auto bit = static_cast<unsigned char>(1u << (event & 7));
   for (int i = 0; i < count; ++i) {
-    if (masks[i].mask_len * 8 > XI_RawMotion) {
-      masks[i].mask[XI_RawMotion >> 3] &= static_cast<unsigned char>(~(1u << (XI_RawMotion & 7)));
-    }
+    if (masks[i].deviceid != XIAllMasterDevices || masks[i].mask_len * 8 <= event) continue;
+    unsigned char& byte = masks[i].mask[event >> 3];
+    byte = static_cast<unsigned char>(on ? byte | bit : byte & ~bit);
   }
-  XISelectEvents(connection, root, masks, count);
+  XISelectEvents(connection, window, masks, count);
   XFree(masks);
-  // Sent now: a wait that follows may not ask the display before it sleeps.
   XFlush(connection);
+#else
+  (void)window;
+  (void)event;
+  (void)on;
+#endif
+}
+
+bool DisplayWait::TouchScreenPresent() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  int count = 0;
+  XIDeviceInfo* devices = XIQueryDevice(static_cast<Display*>(connection_), XIAllDevices, &count);
+  if (devices == nullptr) return true;
+  bool touch = false;
+  for (int i = 0; i < count && !touch; ++i) {
+    for (int c = 0; c < devices[i].num_classes && !touch; ++c) touch = devices[i].classes[c]->type == XITouchClass;
+  }
+  XIFreeDeviceInfo(devices);
+  return touch;
+#else
+  return true;
 #endif
 }
 

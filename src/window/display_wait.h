@@ -63,7 +63,10 @@ class DisplayWait {
   // Takes the head of the display's queue when it is a move (its place in
   // x and y) or a raw move; reads the display first when the queue is empty.
   MoveRead NextMove(int& x, int& y);
-  void StopRawMoves();
+  // Asks the display for the input extension's `event` on `window` (for
+  // every master device), or for it no more.
+  void Select(unsigned long window, int event, bool on);
+  bool TouchScreenPresent();
 
   int display_ = -1;
   int wake_ = -1;
@@ -75,6 +78,10 @@ class DisplayWait {
   int input_extension_ = 0;
   bool read_ = false;
   bool raw_moves_stopped_ = false;
+  // Whether a touch screen was looked for since the last change of devices,
+  // and whether the window gets the core moves in place of the extension's.
+  bool touch_checked_ = false;
+  bool core_moves_ = false;
   unsigned long pumped_request_ = 0;
   bool pumped_ = false;
 };

@@ -1,7 +1,6 @@
 #include "window/display_wait.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/extensions/XInput2.h>
 #endif
@@ -11,6 +10,8 @@
 
 #include <atomic>
 #include <cstdint>
+
+#include "window/x11_window.h"
 
 namespace platform {
 
@@ -32,13 +33,11 @@ DisplayWait::~DisplayWait() {
 void DisplayWait::Attach(SDL_Window* window) {
   display_ = -1;
 #if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (wake_ >= 0 && window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE &&
-      info.subsystem == SDL_SYSWM_X11) {
-    display_ = ConnectionNumber(info.info.x11.display);
-    connection_ = info.info.x11.display;
-    window_ = info.info.x11.window;
+  const X11Window x11 = X11WindowOf(window);
+  if (wake_ >= 0 && x11.display != nullptr) {
+    display_ = ConnectionNumber(x11.display);
+    connection_ = x11.display;
+    window_ = x11.window;
   }
 #else
   (void)window;
@@ -51,14 +50,14 @@ void DisplayWait::Detach() {
   pumped_ = false;
 }
 
-DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
+DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y, bool& read) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   auto* connection = static_cast<Display*>(connection_);
   if (connection == nullptr) return MoveRead::Other;
   if (XEventsQueued(connection, QueuedAlready) == 0) {
     // One read of everything sent; then the queue is all there is.
-    if (read_) return MoveRead::Empty;
-    read_ = true;
+    if (read) return MoveRead::Empty;
+    read = true;
     if (XEventsQueued(connection, QueuedAfterReading) == 0) return MoveRead::Empty;
   }
   XEvent event;
@@ -76,6 +75,9 @@ DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
         input_extension_ = -1;
       }
     }
+    // SDL asks for the raw moves of every pointer over the whole screen,
+    // for a relative mode the program never uses: each move then comes
+    // twice. The first one seen asks the display to send them no more.
     if (event.xcookie.extension == input_extension_ && event.xcookie.evtype == XI_RawMotion) {
       XNextEvent(connection, &event);
       if (!raw_moves_stopped_) {
@@ -123,11 +125,8 @@ DisplayWait::MoveRead DisplayWait::NextMove(int& x, int& y) {
 #endif
 }
 
-// SDL asks for the raw moves of every pointer over the whole screen, for a
-// relative mode the program never uses: each move then comes twice. The
-// first one seen asks the display to send them no more. Each change keeps
-// everything else SDL asked for, and is sent at once: a wait that follows
-// may not ask the display before it sleeps.
+// Each change keeps everything else SDL asked for, and is sent at once: a
+// wait that follows may not ask the display before it sleeps.
 void DisplayWait::Select(unsigned long window, int event, bool on) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   auto* connection = static_cast<Display*>(connection_);

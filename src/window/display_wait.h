@@ -41,12 +41,12 @@ class DisplayWait {
   template <typename Moved>
   bool TakeMoves(Moved&& moved) {
     int x = 0, y = 0;
-    read_ = false;
+    bool read = false;
     for (;;) {
-      const MoveRead read = NextMove(x, y);
-      if (read == MoveRead::Move) moved(x, y);
-      if (read == MoveRead::Empty) return true;
-      if (read == MoveRead::Other) return false;
+      const MoveRead next = NextMove(x, y, read);
+      if (next == MoveRead::Move) moved(x, y);
+      if (next == MoveRead::Empty) return true;
+      if (next == MoveRead::Other) return false;
     }
   }
 
@@ -61,8 +61,9 @@ class DisplayWait {
  private:
   enum class MoveRead { Move, Skipped, Empty, Other };
   // Takes the head of the display's queue when it is a move (its place in
-  // x and y) or a raw move; reads the display first when the queue is empty.
-  MoveRead NextMove(int& x, int& y);
+  // x and y) or a raw move; reads the display first when the queue is empty
+  // and it was not `read` yet.
+  MoveRead NextMove(int& x, int& y, bool& read);
   // Asks the display for the input extension's `event` on `window` (for
   // every master device), or for it no more.
   void Select(unsigned long window, int event, bool on);
@@ -76,7 +77,6 @@ class DisplayWait {
   unsigned long window_ = 0;
   // The input extension's number, looked up at the first move (-1: none).
   int input_extension_ = 0;
-  bool read_ = false;
   bool raw_moves_stopped_ = false;
   // Whether a touch screen was looked for since the last change of devices,
   // and whether the window gets the core moves in place of the extension's.

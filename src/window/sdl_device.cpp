@@ -312,11 +312,9 @@ class SdlDevice final : public PolledDevice {
   void RecordPointer(int wx, int wy, unsigned buttons) {
     int ow, oh, ww, wh;
     OutputScale(ow, oh, ww, wh);
-    system_window_x_ = wx;
-    system_window_y_ = wy;
-    system_pointer_.x = wx * ow / ww;
-    system_pointer_.y = wy * oh / wh;
-    queue_.RecordPointer(system_pointer_.x, system_pointer_.y, buttons);
+    system_x_ = wx;
+    system_y_ = wy;
+    queue_.RecordPointer(wx * ow / ww, wy * oh / wh, buttons);
   }
 
   // Output pixels to driver coordinates, for the picture shown now.
@@ -345,10 +343,8 @@ class SdlDevice final : public PolledDevice {
     const int ox = area.x + (2 * pointer.x + 1) * area.w / (2 * kAreaWidth);
     const int oy = area.y + (2 * pointer.y + 1) * area.h / (2 * pointer_height_);
     SDL_WarpMouseInWindow(window_, ox * ww / ow, oy * wh / oh);
-    system_window_x_ = ox * ww / ow;
-    system_window_y_ = oy * wh / oh;
-    system_pointer_.x = ox;
-    system_pointer_.y = oy;
+    system_x_ = ox * ww / ow;
+    system_y_ = oy * wh / oh;
   }
 
   // The arrow as the system's pointer, enlarged `factor` times: made once
@@ -380,9 +376,13 @@ class SdlDevice final : public PolledDevice {
   bool SystemArrowWanted(const Screen& screen) {
     if (window_ == nullptr) return false;
     const PointerMapping mapping = Mapping();
-    SystemPointer system = system_pointer_;
+    int ow, oh, ww, wh;
+    OutputScale(ow, oh, ww, wh);
+    SystemPointer system;
     system.arrow_ready = system_arrow_driver_;
     system.over_window = SDL_GetMouseFocus() == window_;
+    system.x = system_x_ * ow / ww;
+    system.y = system_y_ * oh / wh;
     return SystemShowsArrow(screen, mapping, queue_.Pointer(), system) && ArrowCursor(WholeFactor(mapping));
   }
 
@@ -421,8 +421,8 @@ class SdlDevice final : public PolledDevice {
         const unsigned held = queue_.RecordedButtons();
         // SDL places a button where it last saw the pointer, which lags
         // behind the moves the window took itself.
-        const int x = sdl_pointer_behind_ ? system_window_x_ : e.button.x;
-        const int y = sdl_pointer_behind_ ? system_window_y_ : e.button.y;
+        const int x = sdl_pointer_behind_ ? system_x_ : e.button.x;
+        const int y = sdl_pointer_behind_ ? system_y_ : e.button.y;
         RecordPointer(x, y, e.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit);
         break;
       }
@@ -628,10 +628,9 @@ class SdlDevice final : public PolledDevice {
   std::unique_ptr<LineFile> announcements_;
   std::unique_ptr<Speech> speech_;
   int pointer_height_ = kAreaHeight;
-  // The system pointer's last place, and the arrow it shows in the
-  // program's stead.
-  SystemPointer system_pointer_;
-  int system_window_x_ = 0, system_window_y_ = 0;
+  // The system pointer's last place (window coordinates), and the arrow it
+  // shows in the program's stead.
+  int system_x_ = 0, system_y_ = 0;
   bool sdl_pointer_behind_ = false;
   SDL_Cursor* arrow_cursor_ = nullptr;
   int arrow_factor_ = 0;

@@ -1,11 +1,12 @@
 #include "window/window_put.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "window/x11_window.h"
 #endif
 
 namespace platform {
@@ -83,11 +84,9 @@ WindowPut::~WindowPut() = default;
 
 void WindowPut::Attach(SDL_Window* window) {
   Detach();
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-  state_->display = info.info.x11.display;
-  state_->window = info.info.x11.window;
+  const X11Window x11 = X11WindowOf(window);
+  state_->display = x11.display;
+  state_->window = x11.window;
 }
 
 void WindowPut::Detach() {

@@ -268,6 +268,13 @@ class SdlDevice final : public PolledDevice {
     SDL_StartTextInput();
     wait_.Attach(window_);
     put_.Attach(window_);
+    // SDL answers the new window's first events (the focus, the pointer
+    // come in) with round trips of its own. They, and every other wait on
+    // the display above, are over before the server is given the surface
+    // to read: none waits behind it, and the program draws meanwhile (on
+    // pages of the surface the prefault has made by then).
+    SDL_PumpEvents();
+    put_.Warm(*surface);
     // Nothing is shown yet: the window's first frame is the program's
     // first picture, at its first poll.
     dirty_ = true;

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <unistd.h>
 
+#include "window/shared_segment.h"
 #include "window/x11_window.h"
 #endif
 
@@ -96,6 +101,34 @@ void WindowPut::Detach() {
   s = State{};
 }
 
+void WindowPut::Warm(const SDL_Surface& surface) {
+  State& s = *state_;
+  if (s.display == nullptr || surface.pixels == nullptr || surface.w <= 0 || surface.h <= 0) return;
+  const SharedSegment shared = LastSharedSegment();
+  if (shared.display != s.display || shared.address != surface.pixels) return;
+  if (!s.Check(surface) || !s.Image(surface)) return;
+  // A column of pixels at a time into a pixmap of one column: columns a
+  // page apart, and the last, read a pixel of every page each row lies on,
+  // and the server copies a few thousand pixels, not the whole picture.
+  const int step = std::max(1, static_cast<int>(sysconf(_SC_PAGESIZE) / 4));
+  const Pixmap column = XCreatePixmap(s.display, s.window, 1, static_cast<unsigned>(surface.h),
+                                      static_cast<unsigned>(s.depth));
+  XShmSegmentInfo info{};
+  info.shmseg = shared.id;
+  info.shmid = -1;
+  info.shmaddr = static_cast<char*>(surface.pixels);
+  info.readOnly = True;
+  s.image->obdata = reinterpret_cast<char*>(&info);
+  for (int x = 0;; x += step) {
+    XShmPutImage(s.display, column, s.gc, s.image, std::min(x, surface.w - 1), 0, 0, 0, 1,
+                 static_cast<unsigned>(surface.h), False);
+    if (x >= surface.w - 1) break;
+  }
+  s.image->obdata = nullptr;
+  XFreePixmap(s.display, column);
+  XFlush(s.display);
+}
+
 bool WindowPut::Put(const SDL_Surface& surface, const SDL_Rect* rects, int count) {
   State& s = *state_;
   if (s.display == nullptr || surface.pixels == nullptr) return false;
@@ -128,6 +161,33 @@ WindowPut::WindowPut() : state_(std::make_unique<State>()) {}
 WindowPut::~WindowPut() = default;
 void WindowPut::Attach(SDL_Window*) {}
 void WindowPut::Detach() {}
+void WindowPut::Warm(const SDL_Surface&) {}
+void WindowPut::Warm(const SDL_Surface& surface) {
+  State& s = *state_;
+  if (s.display == nullptr || surface.pixels == nullptr || surface.w <= 0 || surface.h <= 0) return;
+  const SharedSegment shared = LastSharedSegment();
+  if (shared.display != s.display || shared.address != surface.pixels) return;
+  if (!s.Check(surface) || !s.Image(surface)) return;
+  // A strip of rows at a time into a pixmap of one strip: the server reads
+  // every page of the surface and keeps a few of its own.
+  constexpr int kStrip = 16;
+  const Pixmap strip = XCreatePixmap(s.display, s.window, static_cast<unsigned>(surface.w), kStrip,
+                                     static_cast<unsigned>(s.depth));
+  XShmSegmentInfo info{};
+  info.shmseg = shared.id;
+  info.shmid = -1;
+  info.shmaddr = static_cast<char*>(surface.pixels);
+  info.readOnly = True;
+  s.image->obdata = reinterpret_cast<char*>(&info);
+  for (int y = 0; y < surface.h; y += kStrip) {
+    XShmPutImage(s.display, strip, s.gc, s.image, 0, y, 0, 0, static_cast<unsigned>(surface.w),
+                 static_cast<unsigned>(std::min(kStrip, surface.h - y)), False);
+  }
+  s.image->obdata = nullptr;
+  XFreePixmap(s.display, column);
+  XFlush(s.display);
+}
+
 bool WindowPut::Put(const SDL_Surface&, const SDL_Rect*, int) { return false; }
 
 #endif

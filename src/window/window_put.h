@@ -33,6 +33,13 @@ class WindowPut {
   // sent). The first call asks the display for the window's format.
   bool Put(const SDL_Surface& surface, const SDL_Rect* rects, int count);
 
+  // Has the X server read the surface's shared pixels once, into a strip
+  // of its own memory, without waiting for it and without a change on the
+  // screen: the server takes its page faults on them while the program
+  // draws, not at the first frame (window/shared_segment.h). Nothing is
+  // done where the surface is not shared with the server.
+  void Warm(const SDL_Surface& surface);
+
   // The most pixels, all rectangles together, sent in the request: two
   // pointer boxes at any scale a desktop has, not a whole picture.
   static constexpr long kMostPixels = 64 * 1024;

@@ -1,0 +1,24 @@
+// Where the X server is on this machine, SDL's window surface lies in
+// memory shared with it. The server reads those pages for the first time
+// at the window's first frame, and takes a page fault on each: a 1280 x 960
+// surface is some 1,200 pages, several milliseconds of the server's before
+// the first frame shows, four fifths of the frame's cost. Knowing which
+// segment SDL gave the server, the window's device has the server read the
+// pages while the program still draws its first picture (window_put.h).
+#pragma once
+
+struct _XDisplay;
+
+namespace platform {
+
+struct SharedSegment {
+  _XDisplay* display = nullptr;
+  // The server's name for the segment, and where it lies in this process.
+  unsigned long id = 0;
+  const void* address = nullptr;
+};
+
+// The segment SDL gave the server last, or one with no display.
+SharedSegment LastSharedSegment();
+
+}  // namespace platform

@@ -1,8 +1,8 @@
 // The window program as a process on an X server of its own (Xvfb): how it
 // ends with standard output and error closed, after a failure shown in a
 // message box, and after a stop signal.
-#include <fcntl.h>
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>

@@ -111,8 +111,8 @@ void WindowPut::Warm(const SDL_Surface& surface) {
   // page apart, and the last, read a pixel of every page each row lies on,
   // and the server copies a few thousand pixels, not the whole picture.
   const int step = std::max(1, static_cast<int>(sysconf(_SC_PAGESIZE) / 4));
-  const Pixmap column = XCreatePixmap(s.display, s.window, 1, static_cast<unsigned>(surface.h),
-                                      static_cast<unsigned>(s.depth));
+  const Pixmap column =
+      XCreatePixmap(s.display, s.window, 1, static_cast<unsigned>(surface.h), static_cast<unsigned>(s.depth));
   XShmSegmentInfo info{};
   info.shmseg = shared.id;
   info.shmid = -1;
@@ -171,8 +171,8 @@ void WindowPut::Warm(const SDL_Surface& surface) {
   // A strip of rows at a time into a pixmap of one strip: the server reads
   // every page of the surface and keeps a few of its own.
   constexpr int kStrip = 16;
-  const Pixmap strip = XCreatePixmap(s.display, s.window, static_cast<unsigned>(surface.w), kStrip,
-                                     static_cast<unsigned>(s.depth));
+  const Pixmap strip =
+      XCreatePixmap(s.display, s.window, static_cast<unsigned>(surface.w), kStrip, static_cast<unsigned>(s.depth));
   XShmSegmentInfo info{};
   info.shmseg = shared.id;
   info.shmid = -1;

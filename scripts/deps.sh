@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev
-  # The window sends its small changes to the X server itself and takes
-  # the pointer's moves from it (the input extension's among them).
-  libx11-dev libxi-dev
+  # The window sends its small changes to the X server itself, takes the
+  # pointer's moves from it (the input extension's among them), has it read
+  # the shared window surface ahead (the shared memory extension's) and asks
+  # it SDL's questions together (on the X library's XCB connection).
+  libx11-dev libxi-dev libxext-dev libx11-xcb-dev
   # The window's tests ask the X server for its pointer's picture.
   libxfixes-dev
   # The window's voice (--mowa) and, for its tests, the speech service and

@@ -93,7 +93,7 @@ set(TABELOR_PNG_SOURCES ${_src}/script/png_file.cpp)
 # window/: the SDL window, with its wait for the display, its key
 # translation, its frame scaler, its message box for failures and its voice.
 set(TABELOR_WINDOW_DEVICE_SOURCES
-  ${_src}/window/atoms_together.cpp ${_src}/window/shared_segment.cpp ${_src}/window/display_wait.cpp ${_src}/window/prefault.cpp
+  ${_src}/window/atoms_together.cpp ${_src}/window/extensions_together.cpp ${_src}/window/shared_segment.cpp ${_src}/window/display_wait.cpp ${_src}/window/prefault.cpp
   ${_src}/window/scaled_frame.cpp ${_src}/window/sdl_device.cpp ${_src}/window/sdl_keys.cpp ${_src}/window/sdl_message_box.cpp ${_src}/window/speech.cpp
   ${_src}/window/window_put.cpp)
 # web/: the canvas of the browser page; its other half is web/device.js at

@@ -28,6 +28,7 @@
 #include "support/process_state.h"
 #include "support/script_run.h"
 #include "window/atoms_together.h"
+#include "window/extensions_together.h"
 #include "window/shared_segment.h"
 #include "window/window_put.h"
 #include "window/x11_window.h"
@@ -586,6 +587,38 @@ TEST_F(WindowProcess, TheServerReadsTheSharedSurfaceAheadUnseen) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << why;
+}
+
+// The extensions SDL asks about one at a time come together the first time
+// one is asked about on a display: the later questions send nothing, the
+// answers are the display's own (as xdpyinfo lists them), and a name not
+// among them is asked about as before.
+TEST_F(WindowProcess, SdlsExtensionsComeInOneRequest) {
+  platform::AskExtensionsTogether();
+  const std::string listed = X("xdpyinfo -queryExtensions");
+  Display* connection = XOpenDisplay(display_.c_str());
+  ASSERT_NE(connection, nullptr);
+  int major = 0, event = 0, error = 0;
+  ASSERT_TRUE(XQueryExtension(connection, "XKEYBOARD", &major, &event, &error));
+  XSync(connection, False);
+  const unsigned long next = XNextRequest(connection);
+  for (const char* name :
+       {"XKEYBOARD", "RANDR", "Generic Event Extension", "XInputExtension", "XFIXES", "MIT-SHM", "RENDER"}) {
+    major = event = error = -1;
+    const bool present = XQueryExtension(connection, name, &major, &event, &error);
+    EXPECT_EQ(XNextRequest(connection), next) << name << " was asked about on its own";
+    const std::regex line("\n\\s*" + std::string(name) +
+                          "\\s+\\(opcode: (\\d+)(, base event: (\\d+))?(, base error: (\\d+))?\\)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(listed, m, line)) << name << " not listed by xdpyinfo";
+    EXPECT_TRUE(present) << name;
+    EXPECT_EQ(major, std::stoi(m[1])) << name;
+    EXPECT_EQ(event, m[3].matched ? std::stoi(m[3]) : 0) << name;
+    EXPECT_EQ(error, m[5].matched ? std::stoi(m[5]) : 0) << name;
+  }
+  EXPECT_FALSE(XQueryExtension(connection, "TABELOR-NEVER-MADE", &major, &event, &error));
+  EXPECT_GT(XNextRequest(connection), next);
+  XCloseDisplay(connection);
 }
 
 // The window's title says when today's data are shown, from the start with

@@ -23,6 +23,7 @@
 #include "script/script_recorder.h"
 #include "window/atoms_together.h"
 #include "window/display_wait.h"
+#include "window/extensions_together.h"
 #include "window/prefault.h"
 #include "window/scaled_frame.h"
 #include "window/sdl_keys.h"
@@ -85,6 +86,7 @@ class SdlDevice final : public PolledDevice {
     const bool quiet = err >= 0 && null >= 0 && dup2(null, STDERR_FILENO) == STDERR_FILENO;
     if (null >= 0) close(null);
     AskAtomsTogether();
+    AskExtensionsTogether();
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (quiet) dup2(err, STDERR_FILENO);
     if (err >= 0) close(err);

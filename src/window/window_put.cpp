@@ -162,32 +162,6 @@ WindowPut::~WindowPut() = default;
 void WindowPut::Attach(SDL_Window*) {}
 void WindowPut::Detach() {}
 void WindowPut::Warm(const SDL_Surface&) {}
-void WindowPut::Warm(const SDL_Surface& surface) {
-  State& s = *state_;
-  if (s.display == nullptr || surface.pixels == nullptr || surface.w <= 0 || surface.h <= 0) return;
-  const SharedSegment shared = LastSharedSegment();
-  if (shared.display != s.display || shared.address != surface.pixels) return;
-  if (!s.Check(surface) || !s.Image(surface)) return;
-  // A strip of rows at a time into a pixmap of one strip: the server reads
-  // every page of the surface and keeps a few of its own.
-  constexpr int kStrip = 16;
-  const Pixmap strip =
-      XCreatePixmap(s.display, s.window, static_cast<unsigned>(surface.w), kStrip, static_cast<unsigned>(s.depth));
-  XShmSegmentInfo info{};
-  info.shmseg = shared.id;
-  info.shmid = -1;
-  info.shmaddr = static_cast<char*>(surface.pixels);
-  info.readOnly = True;
-  s.image->obdata = reinterpret_cast<char*>(&info);
-  for (int y = 0; y < surface.h; y += kStrip) {
-    XShmPutImage(s.display, strip, s.gc, s.image, 0, y, 0, 0, static_cast<unsigned>(surface.w),
-                 static_cast<unsigned>(std::min(kStrip, surface.h - y)), False);
-  }
-  s.image->obdata = nullptr;
-  XFreePixmap(s.display, column);
-  XFlush(s.display);
-}
-
 bool WindowPut::Put(const SDL_Surface&, const SDL_Rect*, int) { return false; }
 
 #endif

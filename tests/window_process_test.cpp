@@ -523,70 +523,63 @@ TEST_F(WindowProcess, SdlsAtomsComeInOneRequest) {
   XCloseDisplay(first);
 }
 
+// Opens an SDL window on `display`, has the server read its surface ahead
+// and ends the process: 0 when SDL's segment was noticed and read with no
+// error from the server and no pixel of the window changed, else 1 with
+// the reason on standard error.
+[[noreturn]] void ReadTheSharedSurfaceAhead(const std::string& display) {
+  const auto fail = [](const std::string& why) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    _exit(1);
+  };
+  setenv("DISPLAY", display.c_str(), 1);
+  // The window's own pixels, as the program has them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no SDL video");
+  SDL_Window* window = SDL_CreateWindow("warm", 0, 0, 320, 200, 0);
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) fail("no window surface of 32-bit pixels");
+  const platform::SharedSegment shared = platform::LastSharedSegment();
+  const platform::X11Window x11 = platform::X11WindowOf(window);
+  if (shared.address != surface->pixels || shared.display != x11.display) fail("SDL's segment went unnoticed");
+  const auto fill = [&](std::uint32_t colour) {
+    for (int y = 0; y < surface->h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+      std::fill(row, row + surface->w, colour);
+    }
+  };
+  fill(0x123456);
+  SDL_UpdateWindowSurface(window);
+  fill(0xABCDEF);
+  static int errors = 0;
+  XSync(x11.display, False);
+  XSetErrorHandler([](Display*, XErrorEvent*) { return ++errors, 0; });
+  const unsigned long before = XNextRequest(x11.display);
+  platform::WindowPut put;
+  put.Attach(window);
+  put.Warm(*surface);
+  XSync(x11.display, False);
+  // The format asked for, a pixmap made and freed, a column at a time.
+  if (XNextRequest(x11.display) < before + 6) fail("the server was not given the segment to read");
+  if (errors != 0) fail(std::to_string(errors) + " errors from the server");
+  XImage* shown = XGetImage(x11.display, x11.window, 0, 0, static_cast<unsigned>(surface->w),
+                            static_cast<unsigned>(surface->h), AllPlanes, ZPixmap);
+  if (shown == nullptr) fail("no image of the window");
+  int changed = 0;
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) changed += (XGetPixel(shown, x, y) & 0xFFFFFFul) != 0x123456ul;
+  }
+  if (changed != 0) fail(std::to_string(changed) + " pixels of the window changed");
+  _exit(0);
+}
+
 // Before the first frame the server reads the window surface's memory it
 // shares with the program, so that its page faults are not the frame's: the
 // segment SDL gave it is the one read, nothing of it shows in the window,
 // and the server finds nothing wrong in the requests. In a child process,
 // which ends without letting go of what SDL and the X library made.
 TEST_F(WindowProcess, TheServerReadsTheSharedSurfaceAheadUnseen) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    const auto fail = [&](const std::string& why) {
-      const ssize_t written = write(fds[1], why.data(), why.size());
-      _exit(written > 0 ? 1 : 2);
-    };
-    setenv("DISPLAY", display_.c_str(), 1);
-    // The window's own pixels, as the program has them.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no SDL video");
-    SDL_Window* window = SDL_CreateWindow("warm", 0, 0, 320, 200, 0);
-    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (surface == nullptr || surface->format->BytesPerPixel != 4) fail("no window surface of 32-bit pixels");
-    const platform::SharedSegment shared = platform::LastSharedSegment();
-    const platform::X11Window x11 = platform::X11WindowOf(window);
-    if (shared.address != surface->pixels || shared.display != x11.display) fail("SDL's segment went unnoticed");
-    const auto fill = [&](std::uint32_t colour) {
-      for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        std::fill(row, row + surface->w, colour);
-      }
-    };
-    fill(0x123456);
-    SDL_UpdateWindowSurface(window);
-    fill(0xABCDEF);
-    static int errors = 0;
-    XSync(x11.display, False);
-    XSetErrorHandler([](Display*, XErrorEvent*) { return ++errors, 0; });
-    const unsigned long before = XNextRequest(x11.display);
-    platform::WindowPut put;
-    put.Attach(window);
-    put.Warm(*surface);
-    XSync(x11.display, False);
-    // The format asked for, a pixmap made and freed, a column at a time.
-    if (XNextRequest(x11.display) < before + 6) fail("the server was not given the segment to read");
-    if (errors != 0) fail(std::to_string(errors) + " errors from the server");
-    XImage* shown = XGetImage(x11.display, x11.window, 0, 0, static_cast<unsigned>(surface->w),
-                              static_cast<unsigned>(surface->h), AllPlanes, ZPixmap);
-    if (shown == nullptr) fail("no image of the window");
-    int changed = 0;
-    for (int y = 0; y < surface->h; ++y) {
-      for (int x = 0; x < surface->w; ++x) changed += (XGetPixel(shown, x, y) & 0xFFFFFFul) != 0x123456ul;
-    }
-    if (changed != 0) fail(std::to_string(changed) + " pixels of the window changed");
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string why;
-  char buffer[256];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) why.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << why;
+  EXPECT_EXIT(ReadTheSharedSurfaceAhead(display_), ::testing::ExitedWithCode(0), "");
 }
 
 // The extensions SDL asks about one at a time come together the first time
